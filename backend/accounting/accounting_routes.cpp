@@ -71,7 +71,7 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                 return Response::ok(
                     QuickBooksBooks::statusOf(*connection, accountingFaults().expired));
             }),
-        answer("GET", u"/quickbooks/auth-url"_s, need(kManageQuickBooks),
+        answer("GET", u"/quickbooks/auth-url"_s, need(kManageQuickBooks).minting(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksConsent.authorizationUrl(
                     requireCompany(call.session), call.session.userId);

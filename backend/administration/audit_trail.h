@@ -60,6 +60,8 @@ public:
     {
         return { *this, userId, impersonator };
     }
+    /// The operator signed in as the user whose write is under way, when one is.
+    [[nodiscard]] std::optional<std::int64_t> actingOperator() const { return _impersonator; }
 
     /// A record of `scope` was created, updated, deleted or restored from the trash (`event`);
     /// `before` and `after` are its fields (empty objects where there are none; a restore's

@@ -121,6 +121,13 @@ const BodyShape &paymentBody()
     return shape;
 }
 
+const BodyShape &newPaymentBody()
+{
+    static const BodyShape shape
+        = paymentBody().requiring({ "amount", "payment_method", "payment_date" });
+    return shape;
+}
+
 const BodyShape &paymentMethodBody()
 {
     static const BodyShape shape {

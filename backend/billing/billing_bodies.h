@@ -10,8 +10,10 @@ class BodyShape;
 const BodyShape &invoiceBody();
 /// What an invoice is sent with (POST /invoices/{id}/send and /resend).
 const BodyShape &invoiceSendingBody();
-/// A payment recorded or changed (POST /payments, PUT /payments/{id}).
+/// A payment changed (PUT /payments/{id}).
 const BodyShape &paymentBody();
+/// A payment recorded (POST /payments): its amount, method and day.
+const BodyShape &newPaymentBody();
 /// A way of being paid the company offers, made or changed (POST /payment-methods, PUT
 /// /payment-methods/{id}).
 const BodyShape &paymentMethodBody();

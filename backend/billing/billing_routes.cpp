@@ -168,7 +168,7 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
                 return _payments.create(requireCompany(call.session),
                     parseRequiredBody(call.request.body), &call.session);
             })
-            .takes(paymentBody())
+            .takes(newPaymentBody())
             .changing(movingTheStage({ "payments", "invoices", "orders" })),
         answer("GET", u"/payments/stats"_s, need("payments.view"),
             [this](const SignedInCall &call, const PathMatch &) {
@@ -299,8 +299,6 @@ std::vector<Route<SignedInCall>> Api::billingRoutes()
             .takes(commissionPaymentBody()),
         storedRecords(_resources, "GET", u"/invoices"_s, need("invoices.view")),
         storedRecords(_resources, "GET", u"/invoices/:id"_s, need("invoices.view")),
-        storedRecords(
-            _resources, {}, u"/invoices/:id/*"_s, need("invoices.view").toWrite("invoices.edit")),
         storedRecords(_resources, "GET", u"/commissions"_s, need("commissions.view")),
         storedRecords(_resources, "GET", u"/commissions/:id"_s, need("commissions.view")),
         storedRecords(_resources, "PUT", u"/commissions/:id"_s, need("commissions.manage"))

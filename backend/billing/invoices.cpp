@@ -119,6 +119,9 @@ Json invoiceLines(const Json &order)
         // The quantity keeps what it counts, so that the document prints "42.5 sq ft".
         if (const std::string unit = textOf(item, "unit"); !unit.empty())
             invoiceLine["unit"] = unit;
+        // The rate the order taxed it at, which the invoice's tax line names.
+        if (line.taxable && line.taxRate > 0)
+            invoiceLine["tax_rate"] = line.taxRate;
         lines.push_back(std::move(invoiceLine));
         // In cents: a difference of two amounts in floating point is no amount of money.
         const double off

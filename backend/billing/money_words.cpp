@@ -24,12 +24,16 @@ std::string filled(std::string text, const std::string &number, const std::strin
 SpokenText spokenMoney(const Words &words, const std::string &number, double amount,
     const std::string &currency, const std::string &other)
 {
-    const auto in = [&](const char *text, QLocale::Language language, QLocale::Territory where) {
-        return filled(text, number, moneyText(amount, currency, QLocale(language, where)), other);
+    const auto in = [&](const char *text, MailLanguage language, QLocale::Language spoken,
+                        QLocale::Territory where, const char *moneyTag) {
+        const MailReader reader { language, QLocale(spoken, where), moneyTag };
+        return filled(text, number, moneyText(amount, currency, reader), other);
     };
-    return SpokenText { in(words.english, QLocale::English, QLocale::UnitedStates),
-        in(words.portuguese, QLocale::Portuguese, QLocale::Brazil),
-        in(words.spanish, QLocale::Spanish, QLocale::Spain) };
+    return SpokenText { in(words.english, MailLanguage::english, QLocale::English,
+                            QLocale::UnitedStates, "en-US"),
+        in(words.portuguese, MailLanguage::portuguese, QLocale::Portuguese, QLocale::Brazil,
+            "pt-BR"),
+        in(words.spanish, MailLanguage::spanish, QLocale::Spanish, QLocale::Spain, "es-ES") };
 }
 
 } // namespace backend

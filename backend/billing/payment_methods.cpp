@@ -57,6 +57,19 @@ std::int64_t sequenceOf(const Json &method)
 
 } // namespace
 
+void layDefaultPaymentMethods(Records &records, std::int64_t companyId, const std::string &language,
+    const std::string &country)
+{
+    const RecordScope scope = scopeOf(companyId, kMethodCollection);
+    std::int64_t sequence = 0;
+    for (const DefaultMethod *method : defaultMethodsFor(country)) {
+        records.insert(scope,
+            Json { { "name", defaultMethodName(*method, language) }, { "icon", method->icon },
+                { "is_active", true }, { "sequence", sequence++ },
+                { "payment_gateway_id", nullptr }, { "gateway_name", nullptr } });
+    }
+}
+
 std::vector<Json> PaymentMethods::methods(std::int64_t companyId)
 {
     std::vector<Json> found
@@ -143,13 +156,7 @@ Response PaymentMethods::resetDefaults(
     const RecordScope scope = scopeOf(companyId, kMethodCollection);
     for (const Json &method : methods(companyId))
         _records.remove(scope, recordId(method));
-    std::int64_t sequence = 0;
-    for (const DefaultMethod *method : defaultMethodsFor(country)) {
-        _records.insert(scope,
-            Json { { "name", defaultMethodName(*method, language) }, { "icon", method->icon },
-                { "is_active", true }, { "sequence", sequence++ },
-                { "payment_gateway_id", nullptr }, { "gateway_name", nullptr } });
-    }
+    layDefaultPaymentMethods(_records, companyId, language, country);
     return Response::ok(Json(methods(companyId)));
 }
 

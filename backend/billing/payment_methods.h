@@ -8,6 +8,12 @@
 
 namespace backend {
 
+/// Lays the default payment methods of a company in `country` (the two-letter code; a
+/// Brazilian company's take PIX), named in `language` ("pt-BR"; English for any other), after
+/// the methods it has.
+void layDefaultPaymentMethods(Records &records, std::int64_t companyId, const std::string &language,
+    const std::string &country);
+
 /// The company's own ways of being paid, in the company's order (`sequence`). A method tied to a
 /// gateway names it by the gateway's key, and only a gateway the company has configured; its
 /// `gateway_name` follows that tie and is never written by a client.
@@ -31,8 +37,7 @@ public:
     /// POST /payment-methods/reorder: `method_ids` holds each of the company's methods once.
     Response reorder(std::int64_t companyId, const Json &body);
     /// POST /payment-methods/reset-defaults: the company's methods give way to the default set
-    /// of its `country` (the two-letter code; a Brazilian company's takes PIX), named in
-    /// `language` ("pt-BR"; English for any other).
+    /// of its `country`, named in `language` (`layDefaultPaymentMethods`).
     Response resetDefaults(
         std::int64_t companyId, const std::string &language, const std::string &country);
 

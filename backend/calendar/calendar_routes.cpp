@@ -509,8 +509,6 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 storedRecords(_resources, "GET", u"/activities/:id"_s, need("calendar.view")),
                 storedRecords(_resources, "DELETE", u"/activities/:id"_s, need("calendar.delete"))
                     .takes(BodyShape::none()),
-                storedRecords(_resources, {}, u"/activities/:id/*"_s,
-                    need("calendar.view").toWrite("calendar.edit")),
                 storedRecords(_resources, "POST", u"/reminders"_s, anyMember())
                     .takes(reminderRecordBody()),
                 // The company's templates and kinds of activity: every member reads them, and

@@ -15,7 +15,7 @@ std::vector<Route<SignedInCall>> Api::googleCalendarRoutes()
             [this](const SignedInCall &call, const PathMatch &) {
                 return _googleCalendar.status(call.session);
             }),
-        answer("GET", u"/google-calendar/auth-url"_s, anyMember(),
+        answer("GET", u"/google-calendar/auth-url"_s, anyMember().minting(),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _googleCalendarConsent.authorizationUrl(
                     requireCompany(call.session), call.session.userId);

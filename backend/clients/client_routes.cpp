@@ -332,8 +332,6 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
             storedRecords(
                 _resources, "DELETE", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
                 .takes(BodyShape::none()),
-            storedRecords(_resources, {}, u"/clients/:id/*"_s,
-                need("crm.view_clients").toWrite("crm.edit_clients")),
             storedRecords(_resources, "GET", u"/accounts"_s, need("crm.view_clients")),
             storedRecords(_resources, "POST", u"/accounts"_s, need("crm.create_clients"))
                 .takes(accountBody()),
@@ -357,8 +355,6 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
             storedRecords(_resources, "DELETE", u"/accounts/:id/contacts/:contact"_s,
                 need("crm.edit_clients"))
                 .takes(BodyShape::none()),
-            storedRecords(_resources, {}, u"/accounts/:id/*"_s,
-                need("crm.view_clients").toWrite("crm.edit_clients")),
             storedRecords(_resources, "DELETE", u"/account-types/:id"_s, anyMember())
                 .takes(BodyShape::none()),
         });

@@ -1,4 +1,5 @@
 #include "backend/clients/lead_sources.h"
+#include "backend/payments/card_data.h"
 
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
@@ -254,6 +255,8 @@ Response LeadSources::receive(const QString &token, const Request &request)
     const Json source = requireRecord(_records, scopeOf(companyId, kLeadSources), sourceId);
     if (!flagOf(source, "is_active"))
         throw ApiError(403, "source_inactive", "This lead source is switched off.");
+    // A visitor's card typed into the form is kept nowhere, as on every road into the books.
+    refuseCardData(request);
     const Json payload = submissionOf(request);
     const Json project = makeLead(companyId, source, payload);
     _records.update(scopeOf(companyId, kLeadSources), sourceId,

@@ -3,6 +3,7 @@
 #include "backend/accounting/quickbooks_books.h"
 
 #include "backend/administration/company_reviews.h"
+#include "backend/billing/payment_methods.h"
 
 #include "backend/company/company_bodies.h"
 #include "backend/company/quote_pdf_settings_check.h"
@@ -301,7 +302,10 @@ Response Companies::create(const Session &session, const Request &request)
     auto current = _db.prepare("UPDATE users SET current_company_id = ? WHERE id = ?");
     current.bind(1, companyId).bind(2, session.userId).run();
     startInCompanySettings(_db, companyId, session.userId);
-    seedCompany(_records, companyId, seedingLanguage(_db, companyId, session.userId));
+    const std::string language = seedingLanguage(_db, companyId, session.userId);
+    seedCompany(_records, companyId, language);
+    // A new company can record a payment at once, by the ways its country pays.
+    layDefaultPaymentMethods(_records, companyId, language, companyCountry(_db, companyId));
     if (_heldForReview)
         CompanyReviews::startReview(_db, companyId);
 

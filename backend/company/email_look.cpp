@@ -398,7 +398,7 @@ std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std
     // Only a picture the company stored: never another host (a tracker in every mail), another
     // company's file or a path of the server, whatever an older run kept.
     if (const auto url = look.find(kLogo); url != look.end() && url->is_string()
-        && _uploads.holds(companyId, url->get<std::string>())) {
+        && _uploads.holdsPicture(companyId, url->get<std::string>())) {
         const auto size = look.value("header_logo_size", Json(50));
         logo = "<img src=\"" + escaped(logoAddress(companyId, url->get<std::string>()))
             + "\" height=\""

@@ -42,20 +42,18 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
                 return false;
             } }
             .passing(),
-        answer("GET", u"/projects/:id/quickbooks/reconciliation/*"_s, need("projects.view"),
+        answer("GET", u"/projects/:id/quickbooks/reconciliation"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 requireRecord(
                     _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectReconciliation();
-            })
-            .answeringAt({ { { "GET" }, u"/projects/:id/quickbooks/reconciliation"_s } }),
-        answer("GET", u"/projects/:id/quickbooks/customer-documents/*"_s, need("projects.view"),
+            }),
+        answer("GET", u"/projects/:id/quickbooks/customer-documents"_s, need("projects.view"),
             [this](const SignedInCall &call, const PathMatch &path) {
                 requireRecord(
                     _records, scopeOf(requireCompany(call.session), "projects"), requireId(path));
                 return OutsideServices::projectCustomerDocuments();
-            })
-            .answeringAt({ { { "GET" }, u"/projects/:id/quickbooks/customer-documents"_s } }),
+            }),
         refuseCardDataOn(u"/quickbooks/payments/*"_s),
         answer("GET", u"/quickbooks/payments/status"_s, anyMember(),
             [this](const SignedInCall &call, const PathMatch &) {

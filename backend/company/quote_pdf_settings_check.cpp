@@ -146,7 +146,7 @@ void checkPdfLogo(const Json &settings, const std::string &prefix, Uploads &uplo
     const auto logo = settings.find("pdf_logo_url");
     if (logo == settings.end() || !logo->is_string() || logo->get<std::string>().empty())
         return;
-    if (!uploads.holds(companyId, logo->get<std::string>()))
+    if (!uploads.holdsPicture(companyId, logo->get<std::string>()))
         errors.emplace_back(
             prefix + "pdf_logo_url", "The PDF logo must be a picture uploaded for the company.");
 }

@@ -31,7 +31,7 @@ std::vector<Route<SignedInCall>> Api::companyCamRoutes()
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _companyCam.status(company(call));
             }),
-        answer("GET", u"/companycam/auth-url"_s, need(kConnectCompanyCam),
+        answer("GET", u"/companycam/auth-url"_s, need(kConnectCompanyCam).minting(),
             [this, company](const SignedInCall &call, const PathMatch &) {
                 return _companyCamConsent.authorizationUrl(company(call), call.session.userId);
             }),

@@ -182,8 +182,9 @@ Response OwnerFiles::listing(const Place &place)
 
 std::optional<Response> OwnerFiles::upload(const Place &place, const Request &request)
 {
+    // The files come as a form's file parts; a record of any other shape is kept nowhere.
     if (!request.form)
-        return std::nullopt;
+        throw ApiError(415, "unsupported_media_type", "This path takes the files as a form.");
     return upload(ownerAt(place), request);
 }
 

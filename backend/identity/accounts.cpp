@@ -8,6 +8,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/password_hasher.h"
 #include "backend/server/session.h"
+#include "backend/server/uploads.h"
 #include "backend/server/waiting_writes.h"
 
 #include <QDateTime>
@@ -77,11 +78,12 @@ bool emailTaken(Database &db, const std::string &email, std::int64_t exceptUser 
 } // namespace
 
 Accounts::Accounts(Database &db, WaitingWrites &writes, PasswordHasher &hasher,
-    Companies &companies, ServiceEvents &events, AuditTrail &trail, Log log)
+    Companies &companies, Uploads &uploads, ServiceEvents &events, AuditTrail &trail, Log log)
     : _db(db)
     , _writes(writes)
     , _hasher(hasher)
     , _companies(companies)
+    , _uploads(uploads)
     , _events(events)
     , _trail(trail)
     , _log(std::move(log))
@@ -382,6 +384,9 @@ Response Accounts::updateProfile(const Request &request)
     if (email && emailTaken(_db, *email, session.userId))
         reader.fail("email", "The email has already been taken.");
     reader.throwIfFailed();
+    // Teammates' programs fetch the picture: only one the company stored, never another host's.
+    if (avatar && *avatar)
+        _uploads.requireCompanyPicture(session.companyId.value_or(0), Json(**avatar), "avatar");
 
     const Json before = profileFields(session.userId);
     Json profile = profileOf(session.userId);
@@ -402,8 +407,11 @@ Response Accounts::updateProfile(const Request &request)
     if (newAddress)
         profile["email_verified_at"] = nullptr;
     saveProfile(session.userId, profile);
-    auto write = _db.prepare("UPDATE users SET email = ? WHERE id = ?");
-    write.bind(1, *email).bind(2, session.userId).run();
+    // The address signed in with is the user's own to write, in any case: never on behalf.
+    if (!session.impersonatorId) {
+        auto write = _db.prepare("UPDATE users SET email = ? WHERE id = ?");
+        write.bind(1, *email).bind(2, session.userId).run();
+    }
     // The new address gets a link of its own, which replaces one sent to the old address.
     if (newAddress)
         issueVerificationLink(_db, _log, session.userId, *email);

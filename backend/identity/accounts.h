@@ -14,6 +14,7 @@ namespace backend {
 
 class Companies;
 class PasswordHasher;
+class Uploads;
 class WaitingWrites;
 
 /// Registration, sign-in, bearer-token sessions and the signed-in user's own account
@@ -23,7 +24,7 @@ public:
     using Log = std::function<void(const QString &)>;
 
     Accounts(Database &db, WaitingWrites &writes, PasswordHasher &hasher, Companies &companies,
-        ServiceEvents &events, AuditTrail &trail, Log log);
+        Uploads &uploads, ServiceEvents &events, AuditTrail &trail, Log log);
 
     /// The signed-in user as the sign-in and current-user replies carry it; `is_admin` tells
     /// an operator of the service as `isOperator` finds them.
@@ -60,6 +61,7 @@ private:
     WaitingWrites &_writes;
     PasswordHasher &_hasher;
     Companies &_companies;
+    Uploads &_uploads;
     ServiceEvents &_events;
     AuditTrail &_trail;
     Log _log;

@@ -62,8 +62,10 @@ std::string webhookSecretDocument(std::int64_t webhookId)
     return "secrets/webhooks/" + std::to_string(webhookId);
 }
 
-WebhookDeliveries::WebhookDeliveries(Database &db, Records &records, const SealedBox &box)
+WebhookDeliveries::WebhookDeliveries(
+    Database &db, WaitingWrites &writes, Records &records, const SealedBox &box)
     : _db(db)
+    , _writes(writes)
     , _records(records)
     , _box(box)
 {
@@ -177,11 +179,23 @@ void WebhookDeliveries::forget(std::int64_t companyId, std::int64_t webhookId)
 
 void WebhookDeliveries::schedule(std::int64_t deliveryId)
 {
-    QTimer::singleShot(0, &_network, [this, deliveryId] { attempt(deliveryId); });
+    // A write rolled back calls nobody.
+    _db.afterCommit([this, deliveryId] {
+        QTimer::singleShot(0, &_network, [this, deliveryId] {
+            // Nothing thrown may leave the event loop's handler: it would end the stand-in.
+            try {
+                attempt(deliveryId);
+            } catch (const std::exception &) {
+                finish(deliveryId, "failed", std::nullopt, "The delivery could not be sent.");
+            }
+        });
+    });
 }
 
 void WebhookDeliveries::attempt(std::int64_t deliveryId)
 {
+    // Only reads here, which another program's lock never holds up: the attempt is counted when
+    // its outcome is written down.
     auto row = _db.prepare(
         "SELECT company_id, webhook_id, event, body FROM webhook_deliveries WHERE id = ?");
     row.bind(1, deliveryId);
@@ -191,8 +205,6 @@ void WebhookDeliveries::attempt(std::int64_t deliveryId)
     const std::int64_t webhookId = row.integer(1);
     const QByteArray event = row.text(2).toUtf8();
     const QByteArray body = row.bytes(3);
-    auto bump = _db.prepare("UPDATE webhook_deliveries SET attempts = attempts + 1 WHERE id = ?");
-    bump.bind(1, deliveryId).run();
 
     const auto hook = _records.find({ companyId, "webhooks", std::nullopt }, webhookId);
     if (!hook)
@@ -240,6 +252,26 @@ void WebhookDeliveries::attempt(std::int64_t deliveryId)
 void WebhookDeliveries::finish(std::int64_t deliveryId, const std::string &status,
     std::optional<int> responseStatus, const std::string &error)
 {
+    _writes.add(
+        u"the webhook delivery "_s + QString::number(deliveryId),
+        [this, deliveryId, status, responseStatus, error] {
+            try {
+                return _db.transactionIfFree(
+                    [&] { record(deliveryId, status, responseStatus, error); });
+            } catch (const std::exception &) {
+                // What cannot be written down now is written in a later turn.
+                return false;
+            }
+        },
+        // Nobody waits for an answer: the outcome waits its turn again.
+        [this, deliveryId, status, responseStatus, error] {
+            finish(deliveryId, status, responseStatus, error);
+        });
+}
+
+void WebhookDeliveries::record(std::int64_t deliveryId, const std::string &status,
+    std::optional<int> responseStatus, const std::string &error)
+{
     auto row = _db.prepare("SELECT company_id, webhook_id FROM webhook_deliveries WHERE id = ?");
     row.bind(1, deliveryId);
     if (!row.step())
@@ -248,7 +280,7 @@ void WebhookDeliveries::finish(std::int64_t deliveryId, const std::string &statu
     const std::int64_t webhookId = row.integer(1);
     const std::string now = nowText();
     auto update = _db.prepare("UPDATE webhook_deliveries SET status = ?, response_status = ?, "
-                              "error = ?, delivered_at = ? WHERE id = ?");
+                              "error = ?, delivered_at = ?, attempts = attempts + 1 WHERE id = ?");
     update.bind(1, status);
     if (responseStatus)
         update.bind(2, std::int64_t(*responseStatus));

@@ -94,15 +94,18 @@ void MailDelivery::enqueue(std::int64_t companyId, const std::string &logId,
     const std::vector<std::string> &recipients, const QByteArray &message,
     std::function<void(const ServerAnswer &)> tried)
 {
-    if (tried)
-        _waiting[logId] = std::move(tried);
     const std::string now = nowText();
     storeCompanyDocument(_db, companyId, keptName(logId),
         Json { { "log_id", logId }, { "recipients", recipients },
             { "message", _box.seal(message.toBase64().toStdString()) }, { "attempts", 0 },
             { "next_attempt_at", now } });
-    _pending[logId] = { companyId, now };
-    QTimer::singleShot(0, this, &MailDelivery::sendDue);
+    // A write rolled back sends nothing.
+    _db.afterCommit([this, companyId, logId, now, tried = std::move(tried)] {
+        if (tried)
+            _waiting[logId] = tried;
+        _pending[logId] = { companyId, now };
+        QTimer::singleShot(0, this, &MailDelivery::sendDue);
+    });
 }
 
 void MailDelivery::sendDue()
@@ -114,12 +117,18 @@ void MailDelivery::sendDue()
             due.emplace_back(pending.companyId, logId);
     }
     for (const auto &[companyId, logId] : due) {
-        const std::optional<Json> kept = loadCompanyDocument(_db, companyId, keptName(logId));
-        if (!kept) {
-            _pending.erase(logId);
-            continue;
+        // Run from the event loop's timers too, where nothing thrown may leave: a mail whose
+        // store cannot be read now is tried at the next turn.
+        try {
+            const std::optional<Json> kept = loadCompanyDocument(_db, companyId, keptName(logId));
+            if (!kept) {
+                _pending.erase(logId);
+                continue;
+            }
+            attempt(companyId, logId, *kept);
+        } catch (const std::exception &) {
+            _running.erase(logId);
         }
-        attempt(companyId, logId, *kept);
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
+#include "backend/server/session.h"
 #include "backend/server/token_masking.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -64,13 +66,18 @@ std::string Outbox::sentNotice(std::int64_t companyId) const
 Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
     std::function<void(const ServerAnswer &)> tried)
 {
+    // Whoever receives a mail takes it for the user's own: an operator sends none for them.
+    if (_actingOperator && _actingOperator())
+        refuseEffectInsideImpersonation();
     checkHeaders(mail);
     const std::optional<MailServer> server
         = _delivery ? _delivery->serverOf(companyId) : std::nullopt;
     // The log is read by more people than the mail: the links' tokens stay out of it.
-    _log((server ? u"mail to the company's server, "_s : u"mail not delivered (local backend), "_s)
+    const QString line
+        = (server ? u"mail to the company's server, "_s : u"mail not delivered (local backend), "_s)
         + fromStd(mail.type) + u" to "_s + fromStd(mail.recipient) + u": "_s
-        + maskTokens(fromStd(mail.subject)) + u"\n"_s + maskTokens(fromStd(mail.body)));
+        + maskTokens(fromStd(mail.subject)) + u"\n"_s + maskTokens(fromStd(mail.body));
+    _db.afterCommit([this, line] { _log(line); });
     const bool unreachable = QString::fromStdString(mail.recipient).endsWith(u".invalid"_s);
     Json metadata = mail.metadata;
     metadata["delivery"] = server ? "waiting for the company's mail server"
@@ -129,7 +136,7 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
     if (server)
         _delivery->enqueue(companyId, idText(logged["id"]), recipients, message, std::move(tried));
     else
-        writeFile(logged, message);
+        _db.afterCommit([this, logged, message] { writeFile(logged, message); });
     return logged;
 }
 
@@ -168,11 +175,11 @@ OutgoingMail Outbox::again(std::int64_t companyId, const Json &entry) const
     return mail;
 }
 
-bool Outbox::holdsFileOf(const Json &entry) const
+bool Outbox::writesFileOf(std::int64_t companyId, const Json &entry) const
 {
-    return !_folder.isEmpty()
-        && QFile::exists(QDir(_folder).filePath(
-            QString::fromStdString(entry["id"].get<std::string>()) + u".eml"_s));
+    // A folder that cannot be made, or not written in, takes no mail.
+    return _dress && !_folder.isEmpty() && entry.value("status", Json()) != "failed"
+        && !throughServer(companyId) && QDir().mkpath(_folder) && QFileInfo(_folder).isWritable();
 }
 
 void Outbox::writeFile(const Json &entry, const QByteArray &message)

@@ -66,16 +66,23 @@ std::optional<std::string> headerFault(std::string_view text, bool address);
 /// to anybody. The log gets one line of it and the entry its body, both with their links'
 /// tokens masked; the mail itself is kept sealed (`KeptMails`) for a resend. A recipient at a
 /// ".invalid" domain, which can never exist, is logged "failed" with the reason, so that failures
-/// and resends can be tried here.
+/// and resends can be tried here. The message leaves (the log's line, the folder's file, the
+/// server's queue) only once the write that made it has committed, and never on a user's behalf:
+/// an operator signed in as the user sends nobody mail.
 class Outbox {
 public:
     using Log = std::function<void(const QString &)>;
     using Dress = std::function<DressedMail(std::int64_t companyId, const OutgoingMail &mail)>;
+    /// The operator signed in as the user whose write is under way, when one is.
+    using ActingOperator = std::function<std::optional<std::int64_t>()>;
 
-    Outbox(Records &records, Log log, QString folder = {}, Dress dress = {},
-        MailDelivery *delivery = nullptr, KeptMails *kept = nullptr)
-        : _records(records)
+    Outbox(Database &db, Records &records, Log log, ActingOperator actingOperator,
+        QString folder = {}, Dress dress = {}, MailDelivery *delivery = nullptr,
+        KeptMails *kept = nullptr)
+        : _db(db)
+        , _records(records)
         , _log(std::move(log))
+        , _actingOperator(std::move(actingOperator))
         , _folder(std::move(folder))
         , _dress(std::move(dress))
         , _delivery(delivery)
@@ -84,8 +91,9 @@ public:
 
     /// Logs the message and adds its e-mail log entry; gives the entry. Refuses (422) a mail
     /// whose recipient, copies or subject cannot stand in its headers, whatever a sender made
-    /// them from, or that goes to more than kMostRecipients people. `tried` hears how the
-    /// company's mail server took it, when the mail goes to one.
+    /// them from, or that goes to more than kMostRecipients people, and (403 "impersonation")
+    /// every mail while an operator is signed in as the user. `tried` hears how the company's
+    /// mail server took it, when the mail goes to one.
     Json send(std::int64_t companyId, const OutgoingMail &mail,
         std::function<void(const ServerAnswer &)> tried = {});
     /// The mail of e-mail log entry `entry` to send again: as it went, its links live, when it
@@ -96,15 +104,17 @@ public:
     /// What the reply to a sending says became of its mail: queued on the company's mail
     /// server, or, without one, written to the e-mail log and the outbox folder only.
     [[nodiscard]] std::string sentNotice(std::int64_t companyId) const;
-    /// Whether the message of the e-mail log entry `entry` that `send` gave lies in the folder:
-    /// it went as far as this stand-in sends mail.
-    [[nodiscard]] bool holdsFileOf(const Json &entry) const;
+    /// Whether the message of the company's e-mail log entry `entry` that `send` gave goes to
+    /// the folder once its write commits: as far as this stand-in sends mail.
+    [[nodiscard]] bool writesFileOf(std::int64_t companyId, const Json &entry) const;
 
 private:
     void writeFile(const Json &entry, const QByteArray &message);
 
+    Database &_db;
     Records &_records;
     Log _log;
+    ActingOperator _actingOperator;
     QString _folder;
     Dress _dress;
     MailDelivery *_delivery;

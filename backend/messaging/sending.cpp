@@ -440,8 +440,8 @@ void Sending::testMail(const Session &session, std::int64_t companyId, const Req
     }
     const Json entry = _outbox.send(companyId, mail);
     // The outbox is where this stand-in's mail goes without a server: a message written there
-    // was sent, one to an address that cannot exist or that no file holds was not.
-    if (entry["status"] == "failed" || !_outbox.holdsFileOf(entry))
+    // was sent, one to an address that cannot exist was not.
+    if (!_outbox.writesFileOf(companyId, entry))
         return respond(notDeliveredTest());
     respond(Response::message(u"The test e-mail was written to the outbox."_s));
 }

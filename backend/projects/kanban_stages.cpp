@@ -428,7 +428,8 @@ Response KanbanStages::restore(std::int64_t companyId, std::int64_t id)
     const auto replacement = idOf(*stage, "replaced_by");
     for (const Json &holder : holders) {
         if (!replacement || recordId(holder) != *replacement)
-            throw refusal("slug", "Another stage already uses this stage's slug.");
+            // The stored stages are in the way, not the request: nothing it holds is refused.
+            throw ApiError(409, "slug_taken", "Another stage already uses this stage's slug.");
     }
     _records.restore(scope, id);
     const Json restored = *_records.update(scope, id, Json { { "replaced_by", nullptr } });

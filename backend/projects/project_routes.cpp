@@ -489,7 +489,8 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                     return _stagePreview.preview(
                         call.session, project, parseObjectBody(call.request.body));
                 })
-                .takes(BodyShape { required("target_stage", FieldShape::text(64)) })
+                .takes(BodyShape { required("target_stage",
+                    FieldShape::text(64).naming("a stage of the company, by its slug")) })
                 .changing({}),
             answer("GET", u"/projects/:id/travel-info"_s, need("projects.view"),
                 [this](const SignedInCall &call, const PathMatch &path) {
@@ -759,8 +760,9 @@ std::vector<Route<SignedInCall>> Api::projectRoutes()
                 _resources, "PUT", u"/projects/:id/layout/material-prices"_s, need("projects.edit"))
                 .takes(materialPricesBody())
                 .changing({ "layouts" }),
-            storedRecords(_resources, {}, u"/projects/:id/*"_s,
-                need("projects.view").toWrite("projects.edit")),
+            // What hangs on a job is named by its rows above; the files its pieces keep are read.
+            storedRecords(
+                _resources, "GET", u"/projects/:id/inventory-files"_s, need("projects.view")),
             answerById("PUT", u"/contracts/:id"_s, need("projects.edit"),
                 [this](const SignedInCall &call, std::int64_t contract) {
                     return _contracts.update(call.session, contract, call.request);

@@ -114,7 +114,7 @@ public:
             checkSlug(action, key, "workflow-email-templates", type);
         checkSlug(action, "sms_template_slug", "sms-templates", type);
         checkContractTemplate(action, type);
-        checkMembers(action, type);
+        checkPeople(action);
         checkKeyList(action, "roles", { "owner", "admin", "member" }, type);
         if (type == "notify_team")
             checkKeyList(action, "channels", { "in_app", "email", "sms" }, type);
@@ -132,7 +132,20 @@ public:
             checkDays(activity, type);
             checkTime(activity, "time", type);
             checkTime(activity, "bump_check_time", type);
-            checkMembers(activity, type);
+        }
+    }
+
+    /// The people the action names, and those its activities name, are the company's members.
+    void checkPeople(const Json &action) const
+    {
+        const std::string type = textOf(action, "type");
+        checkMembers(action, type);
+        const Json activities = action.value("activities", Json::array());
+        if (type != "create_activity" || !activities.is_array())
+            return;
+        for (const Json &activity : activities) {
+            if (activity.is_object())
+                checkMembers(activity, type);
         }
     }
 
@@ -184,17 +197,27 @@ private:
         return userId && membershipOf(_db, *userId, _companyId).has_value();
     }
 
+    // Whether every id of `list` (null: none) is a member's.
+    bool namesMembers(const Json &list) const
+    {
+        return list.is_null()
+            || (list.is_array() && std::all_of(list.begin(), list.end(), [this](const Json &id) {
+                   return isMember(id);
+               }));
+    }
+
     void checkMembers(const Json &entry, const std::string &type) const
     {
-        const Json members = entry.value("member_ids", Json());
-        if (!members.is_null()
-            && (!members.is_array()
-                || !std::all_of(members.begin(), members.end(),
-                    [this](const Json &id) { return isMember(id); })))
+        if (!namesMembers(entry.value("member_ids", Json())))
             refuseAction(type, "member_ids must name members of the company.");
-        const Json user = entry.value("assign_to_user_id", Json());
-        if (!user.is_null() && !isMember(user))
-            refuseAction(type, "assign_to_user_id must name a member of the company.");
+        if (!namesMembers(entry.value("participant_ids", Json())))
+            refuseAction(type, "participant_ids must name members of the company.");
+        for (const char *key : { "assign_to_user_id", "assigned_to" }) {
+            const Json user = entry.value(key, Json());
+            // An empty text, as the designer sends for nobody, names nobody.
+            if (!user.is_null() && user != "" && !isMember(user))
+                refuseAction(type, std::string(key) + " must name a member of the company.");
+        }
     }
 
     Database &_db;
@@ -233,6 +256,11 @@ void checkActionMail(const Json &action)
         && (!delay.is_number_integer() || delay.get<std::int64_t>() < 0
             || delay.get<std::int64_t>() > kLongestDelayHours))
         refuseAction(type, "delay_hours must be a whole number of hours from 0 to 10000.");
+}
+
+void checkActionPeople(Database &db, Records &records, std::int64_t companyId, const Json &action)
+{
+    SettingsCheck(db, records, companyId).checkPeople(action);
 }
 
 void checkActionRights(const Session &person, const Json &action)

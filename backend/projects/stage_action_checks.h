@@ -20,6 +20,10 @@ struct Session;
 /// `crm.send_quotes`). The type itself is checked by the caller.
 void checkActionSettings(Database &db, Records &records, const Session &saver, const Json &actions);
 
+/// Refuses (422 on `auto_actions`) an action naming someone who is no member of the company, as
+/// the save does: checked again when it runs, on a move's own actions too.
+void checkActionPeople(Database &db, Records &records, std::int64_t companyId, const Json &action);
+
 /// Refuses (403) an action whose direct requests `person` holds no right to, as the save does.
 void checkActionRights(const Session &person, const Json &action);
 

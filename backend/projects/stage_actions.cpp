@@ -250,6 +250,7 @@ Json StageActions::runOne(const Run &run, const Json &action, bool &activitiesDo
         // As when it is saved: the rights of its direct requests, then what it holds.
         checkActionRights(run.actor, action);
         checkActionMail(action);
+        checkActionPeople(_db, _records, run.companyId, action);
         return carryOut(run, type, action);
     } catch (const ApiError &refused) {
         throw refusedAction(refused, run.where, type);
@@ -437,6 +438,9 @@ Json StageActions::mail(const Run &run, const std::string &type, const Json &act
             else
                 queued.push_back(recipient);
         } catch (const ApiError &refused) {
+            // The mail is the user's own to send: the move inside an impersonation is refused.
+            if (refused.errorCode() == "impersonation")
+                throw;
             // A subject the template made unfit for a header: the move stands, this one unsent.
             failed.push_back(recipient + " (" + refused.what() + ")");
         }
@@ -667,6 +671,8 @@ Json StageActions::requestReview(const Run &run, const Json &action)
 {
     // The review request is a mail to the client, as a hand mail is.
     requirePermission(run.actor, "messages.send");
+    if (run.actor.impersonatorId)
+        refuseEffectInsideImpersonation();
     StageReviewChoices choices;
     if (const Json delay = action.value("delay_hours", Json()); delay.is_number_integer())
         choices.delayHours = delay.get<std::int64_t>();

@@ -75,7 +75,7 @@ Response StageMoves::move(const Session *mover, std::int64_t companyId, std::int
             { "stage", fixedStageOf(_records, companyId, *target) },
             { "stage_changed_at", nowText() } };
         const Json moved = *_records.update(scope, projectId, changes);
-        requestReviewOnCompletion(_db, companyId, project, moved);
+        requestReviewOnCompletion(_db, companyId, project, moved, mover);
         if (!fromStageId.empty())
             renumber(companyId, fromStageId, projectId, std::nullopt);
     }

@@ -37,7 +37,7 @@ Response StagePreview::preview(const Session &viewer, std::int64_t projectId, co
     FieldReader reader(body);
     const auto slug = reader.requiredText("target_stage", 64);
     reader.throwIfFailed();
-    const Json stage = _rules.stageBySlug(companyId, *slug);
+    const Json stage = _rules.stageBySlug(companyId, *slug, "target_stage");
     const std::vector<Json> actions = enabledActions(stage);
     const Json client = clientOf(_records, companyId, project);
     const Json quote = latestQuote(_records, companyId, projectId);

@@ -31,11 +31,11 @@ bool allowsTransition(const Json &from, const std::string &targetId)
 
 } // namespace
 
-Json StageRules::stageBySlug(std::int64_t companyId, const std::string &slug)
+Json StageRules::stageBySlug(std::int64_t companyId, const std::string &slug, const char *field)
 {
     const auto found = recordsWhere(_records, scopeOf(companyId, kRuleStages), "slug", slug);
     if (found.empty())
-        throw refusal("stage", "The stage does not exist.");
+        throw refusal(field, "The stage does not exist.");
     return found.front();
 }
 

@@ -20,8 +20,8 @@ public:
         , _records(records)
     { }
 
-    /// The company's stage of that slug; 422 on `stage` when there is none.
-    Json stageBySlug(std::int64_t companyId, const std::string &slug);
+    /// The company's stage of that slug; 422 on `field` when there is none.
+    Json stageBySlug(std::int64_t companyId, const std::string &slug, const char *field = "stage");
     /// The company's stage of that id; 422 on `kanban_stage_id` when there is none.
     Json stageById(std::int64_t companyId, const std::string &id);
 

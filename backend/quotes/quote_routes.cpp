@@ -295,9 +295,6 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         storedRecords(_resources, "DELETE", u"/quotes/:id"_s, need("crm.delete_quotes"))
             .takes(BodyShape::none())
             .changing({ "quotes", "projects" }),
-        storedRecords(
-            _resources, {}, u"/quotes/:id/*"_s, need("crm.view_quotes").toWrite("crm.edit_quotes"))
-            .takes(BodyShape::none()),
         answer("GET", u"/orders"_s, need("orders.view"),
             [this](const SignedInCall &call, const PathMatch &) {
                 return _orders.list(requireCompany(call.session), call.request);
@@ -309,9 +306,6 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             [this](const SignedInCall &call, std::int64_t order) {
                 return _orders.remove(call.session, order);
             })
-            .takes(BodyShape::none()),
-        storedRecords(
-            _resources, {}, u"/orders/:id/*"_s, need("orders.view").toWrite("orders.edit"))
             .takes(BodyShape::none()),
         storedRecords(_resources, "GET", u"/discount-presets"_s, anyMember()),
         storedRecords(_resources, "GET", u"/discount-presets/:id"_s, anyMember()),

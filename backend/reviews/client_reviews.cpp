@@ -251,8 +251,8 @@ Response ClientReviews::sendTestInvitation(const Session &session)
             settings.subject.empty() ? words.defaultSubject : settings.subject, html, nullptr,
             nullptr });
     // The outbox is where this stand-in's mail goes, as the review requests' mail does: a
-    // message written there was sent, one that no file holds or that failed was not.
-    if (entry["status"] == "failed" || !_outbox.holdsFileOf(entry)) {
+    // message written there was sent, one that failed was not.
+    if (!_outbox.writesFileOf(companyId, entry)) {
         Response response;
         response.body = Json { { "success", false }, { "message", kInvitationNotDelivered },
             { "delivered", false } };

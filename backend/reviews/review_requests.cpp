@@ -43,14 +43,22 @@ std::string clockText(const QDateTime &moment)
 
 } // namespace
 
-void requestReviewOnCompletion(
-    Database &db, std::int64_t companyId, const Json &before, const Json &after)
+void requestReviewOnCompletion(Database &db, std::int64_t companyId, const Json &before,
+    const Json &after, const Session *writer)
 {
     if (textOf(before, "stage") == kCompleted || textOf(after, "stage") != kCompleted)
         return;
     const ReviewRequestSettings settings = reviewRequestSettings(db, companyId);
     if (!settings.enabled)
         return;
+    if (writer && writer->impersonatorId) {
+        auto asked
+            = db.prepare("SELECT 1 FROM review_requests WHERE company_id = ? AND project_id = ?");
+        asked.bind(1, companyId).bind(2, recordId(after));
+        if (!asked.step())
+            refuseEffectInsideImpersonation();
+        return;
+    }
     const QDateTime due = clockNow().addSecs(std::max<std::int64_t>(0, settings.delayHours) * 3600);
     auto plan = db.prepare("INSERT OR IGNORE INTO review_requests (company_id, project_id, due_at) "
                            "VALUES (?, ?, ?)");

@@ -17,12 +17,15 @@ namespace backend {
 
 class SupportTickets;
 class Uploads;
+struct Session;
 
 /// Plans the review request of a project whose write took it into the "completed" stage from
 /// another one: its client is mailed once, `review_request_delay_hours` of the stand-in's clock
-/// later, while the company asks for reviews. A project completed again is not asked again.
-void requestReviewOnCompletion(
-    Database &db, std::int64_t companyId, const Json &before, const Json &after);
+/// later, while the company asks for reviews. A project completed again is not asked again. A
+/// write of `writer` inside an impersonation that would plan one is refused (403): the client
+/// hears only from the user.
+void requestReviewOnCompletion(Database &db, std::int64_t companyId, const Json &before,
+    const Json &after, const Session *writer = nullptr);
 
 /// What a stage's `request_review` action came to.
 enum class StageReviewRequest {

@@ -40,13 +40,15 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _resources(_db, _records, _uploads)
     , _companies(_db, _records, _uploads, _resources, _serviceEvents, _auditTrail)
     , _companyReviews(_db, _log)
-    , _accounts(_db, _waitingWrites, _hasher, _companies, _serviceEvents, _auditTrail, _log)
+    , _accounts(
+          _db, _waitingWrites, _hasher, _companies, _uploads, _serviceEvents, _auditTrail, _log)
     , _emailVerification(_db, _log)
     , _admin(_db, _serviceEvents, _auditTrail)
     , _mailDelivery(_db, _waitingWrites, _records, _box)
     , _keptMails(_db, _box)
     , _outbox(
-          _records, _log, QDir(dataFolder).filePath(u"outbox"_s),
+          _db, _records, _log, [this] { return _auditTrail.actingOperator(); },
+          QDir(dataFolder).filePath(u"outbox"_s),
           [this](std::int64_t companyId, const OutgoingMail &mail) {
               return _emailLook.dress(companyId, mail);
           },
@@ -103,7 +105,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _tasks(_db, _records, _resources)
     , _secrets(_db, _records, _outbox, _box)
     , _publicApi(_db, _records)
-    , _webhookDeliveries(_db, _records, _box)
+    , _webhookDeliveries(_db, _waitingWrites, _records, _box)
     , _paymentMethods(_records,
           [this](std::int64_t companyId, const std::string &gateway) {
               return _secrets.gatewayConfigured(companyId, gateway);
@@ -161,6 +163,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _calendarFeed(_db, _records, _box)
     , _openRoutes(openRoutes())
     , _signedInRoutes(signedInRoutes())
+    , _mintingReads(mintingReads(_signedInRoutes))
 {
     _records.observeWrites([this](const RecordScope &scope, std::int64_t id,
                                const std::string &event, const Json &before, const Json &after) {
@@ -177,10 +180,17 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     });
 }
 
+bool Api::writes(const Request &request) const
+{
+    return isWrite(request.method)
+        || std::ranges::any_of(_mintingReads,
+            [&](const PathPattern &path) { return path.match(request.segments).has_value(); });
+}
+
 void Api::dispatch(Request request, const Responder &respond)
 {
     // A read never waits for a lock another program holds: it answers what was last committed.
-    if (!isWrite(request.method)) {
+    if (!writes(request)) {
         carryOut(request, respond);
         return;
     }
@@ -224,7 +234,7 @@ bool Api::carryOut(Request &request, const Responder &respond)
         // Review requests go out with the first request after their delay.
         _reviewRequests.sendDue();
         _mailDelivery.sendDue();
-        if (isWrite(request.method))
+        if (writes(request))
             carried = _db.transactionIfFree([&] { route(request, deferred); });
         else
             route(request, deferred);
@@ -241,6 +251,16 @@ bool Api::carryOut(Request &request, const Responder &respond)
     if (immediate)
         respond(std::move(*immediate));
     return carried;
+}
+
+std::vector<PathPattern> Api::mintingReads(const std::vector<Route<SignedInCall>> &rows)
+{
+    std::vector<PathPattern> paths;
+    for (const Route<SignedInCall> &row : rows) {
+        if (row.method == "GET" && row.right.mints())
+            paths.push_back(row.pattern);
+    }
+    return paths;
 }
 
 std::vector<Api::RowRight> Api::signedInRights() const
@@ -280,22 +300,8 @@ std::vector<DescribedRow> Api::describedRows() const
     rows.reserve(_openRoutes.size() + _signedInRoutes.size());
     for (const Route<OpenCall> &route : _openRoutes)
         rows.push_back(DescribedRow::of(route));
-    for (const Route<SignedInCall> &route : _signedInRoutes) {
-        DescribedRow row = DescribedRow::of(route);
-        row.collectionWords = route.collectionWords;
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-std::vector<Route<SignedInCall>> Api::withCollectionWords(std::vector<Route<SignedInCall>> rows)
-{
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const std::vector<AnsweredPath> &paths = rows[index].answeredPaths;
-        if (std::any_of(paths.begin(), paths.end(),
-                [](const AnsweredPath &path) { return path.pattern.contains(u":collection"); }))
-            rows[index].collectionWords = collectionsAnsweredBy(rows, index);
-    }
+    for (const Route<SignedInCall> &route : _signedInRoutes)
+        rows.push_back(DescribedRow::of(route));
     return rows;
 }
 
@@ -309,30 +315,6 @@ std::vector<QByteArray> Api::methodsAt(
             methods.emplace_back(method);
     }
     return methods;
-}
-
-std::vector<std::string> Api::collectionsAnsweredBy(
-    const std::vector<Route<SignedInCall>> &rows, std::size_t index)
-{
-    // The record's path as a request names it: any id stands for the record.
-    QStringList base = rows[index].pattern.text().chopped(2).split(u'/', Qt::SkipEmptyParts);
-    for (QString &segment : base) {
-        if (segment.startsWith(u':'))
-            segment = u"1"_s;
-    }
-    std::vector<std::string> words;
-    for (const QString &word : Resources::nestedCollections()) {
-        const QStringList segments = base + QStringList { word };
-        // A row above that answers or refuses the collection's own path takes it first.
-        const bool takenAbove = std::any_of(rows.begin(), rows.begin() + std::ptrdiff_t(index),
-            [&](const Route<SignedInCall> &route) {
-                return !route.checksOnly && route.role != RowRole::Passes
-                    && route.pattern.match(segments);
-            });
-        if (!takenAbove)
-            words.push_back(word.toStdString());
-    }
-    return words;
 }
 
 void Api::route(const Request &request, const Responder &respond)
@@ -474,9 +456,10 @@ WriteAs Api::writeAs()
 
 void Api::dispatchSignedIn(const SignedInCall &call)
 {
-    // Inside an impersonation a write is refused before any row looks at it unless the row that
-    // answers it allows it on the user's behalf: whether its record exists or not.
-    if (call.session.impersonatorId && isWrite(call.request.method)) {
+    // Inside an impersonation a write, or a read that mints something redeemable, is refused
+    // before any row looks at it unless the row that answers it allows it on the user's behalf:
+    // whether its record exists or not.
+    if (call.session.impersonatorId) {
         const auto answering = std::find_if(
             _signedInRoutes.begin(), _signedInRoutes.end(), [&](const Route<SignedInCall> &route) {
                 return (route.method.isEmpty() || route.method == call.request.method)

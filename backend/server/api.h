@@ -199,6 +199,11 @@ public:
     [[nodiscard]] std::vector<DescribedRow> describedRows() const;
 
 private:
+    /// Whether `request` is carried out as a write: in the write queue, in a transaction. So is
+    /// a read that mints something a public route redeems (a consent state).
+    [[nodiscard]] bool writes(const Request &request) const;
+    /// The paths of the signed-in rows whose reads mint something redeemable.
+    static std::vector<PathPattern> mintingReads(const std::vector<Route<SignedInCall>> &rows);
     /// Answers `request`; false, with nothing answered or kept, for a write while another
     /// program holds the database's write lock.
     bool carryOut(Request &request, const Responder &respond);
@@ -264,13 +269,6 @@ private:
     /// (`methodsAnswered`), in their order.
     static std::vector<QByteArray> methodsAt(
         const std::vector<QByteArray> &openly, const std::vector<QByteArray> &signedIn);
-    /// The collections under a record that the stored row at `index` of the signed-in table
-    /// answers: those no row above it takes.
-    static std::vector<std::string> collectionsAnsweredBy(
-        const std::vector<Route<SignedInCall>> &rows, std::size_t index);
-    /// The rows, each that answers at a `:collection` segment told the words it takes there.
-    static std::vector<Route<SignedInCall>> withCollectionWords(
-        std::vector<Route<SignedInCall>> rows);
     /// Whether a row of the signed-in table above the stored collections answers GET on the path
     /// and leaves the read to them: a path no row names reads as not found.
     [[nodiscard]] bool leavesReadToStore(const QStringList &segments) const;
@@ -403,6 +401,7 @@ private:
     // Built last: their rows refer to the handlers above.
     const std::vector<Route<OpenCall>> _openRoutes;
     const std::vector<Route<SignedInCall>> _signedInRoutes;
+    const std::vector<PathPattern> _mintingReads;
 };
 
 } // namespace backend

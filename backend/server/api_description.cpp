@@ -116,17 +116,14 @@ Json operationOf(const DescribedRow &row, const DescribedOperation &described,
         operation["security"] = Json::array();
     Json parameterList = Json::array();
     for (const QString &name : parameters) {
-        Json schema { { "type", "string" }, { "minLength", 1 } };
-        if (name == u"collection" && !row.collectionWords.empty())
-            schema["enum"] = row.collectionWords;
         parameterList.push_back({ { "name", toStd(name) }, { "in", "path" }, { "required", true },
-            { "schema", std::move(schema) } });
+            { "schema", { { "type", "string" }, { "minLength", 1 } } } });
     }
     if (!parameterList.empty())
         operation["parameters"] = std::move(parameterList);
     if (method != "GET")
         operation["x-changes"] = row.changes ? *row.changes : changedByDefault(described.pattern);
-    if (method != "GET" && row.right.kind() != RouteRight::Kind::Public)
+    if ((method != "GET" || row.right.mints()) && row.right.kind() != RouteRight::Kind::Public)
         operation["x-on-behalf"] = row.right.mayBeDoneOnBehalf(method);
     if (method != "GET" && !row.body.declared()) {
         // A stored record's write keeps the members it is given, whatever they are.
@@ -233,7 +230,8 @@ Json describeApi(const std::vector<DescribedRow> &rows)
                     "changes in x-changes, in "
                     "the "
                     "words under which the program reads what it shows; x-on-behalf says "
-                    "whether an operator signed in as the user may make the write." } } },
+                    "whether an operator signed in as the user may make the write, or the "
+                    "read that mints something a public route redeems." } } },
         { "servers", Json::array({ { { "url", "/api/v1" } } }) },
         { "components",
             { { "securitySchemes",

@@ -24,8 +24,6 @@ struct DescribedRow {
     std::vector<QByteArray> methods; // a row of any method: the methods it answers
     std::vector<QByteArray> answerTypes; // a success that is no JSON envelope: its media types
     std::vector<AnsweredPath> answeredPaths; // a row ending in `*`: the paths it answers
-    // A stored row under a record: the collections (`:collection`) it answers there.
-    std::vector<std::string> collectionWords = {};
     // What its writes change; unset, what its path names (`changedByDefault`).
     std::optional<std::vector<std::string>> changes = std::nullopt;
 
@@ -33,7 +31,7 @@ struct DescribedRow {
     template <typename Call> static DescribedRow of(const Route<Call> &route)
     {
         return { route.method, route.pattern.text(), route.right, route.body, route.checksOnly,
-            route.role, route.methods, route.answerTypes, route.answeredPaths, {}, route.changes };
+            route.role, route.methods, route.answerTypes, route.answeredPaths, route.changes };
     }
 };
 

@@ -51,12 +51,11 @@ std::vector<Route<SignedInCall>> Api::signedInRoutes()
     // outside services' guards, which stand above the records' own paths; the stored
     // collections last. Inside an impersonation a row writes only what it allows on the user's
     // behalf.
-    return withCollectionWords(
-        allowingWritesOnUsersBehalf(joinedTables(adminRoutes(), geocodingRoutes(), sessionRoutes(),
-            outsideServiceRoutes(), supportRoutes(), userRoutes(), fileRoutes(), catalogRoutes(),
-            reviewRoutes(), teamRoutes(), companyRoutes(), calendarRoutes(), csvImportRoutes(),
-            clientRoutes(), quoteRoutes(), billingRoutes(), messagingRoutes(), projectRoutes(),
-            reportRoutes(), trashRoutes(), layoutRoutes(), storeRoutes())));
+    return allowingWritesOnUsersBehalf(joinedTables(adminRoutes(), geocodingRoutes(),
+        sessionRoutes(), outsideServiceRoutes(), supportRoutes(), userRoutes(), fileRoutes(),
+        catalogRoutes(), reviewRoutes(), teamRoutes(), companyRoutes(), calendarRoutes(),
+        csvImportRoutes(), clientRoutes(), quoteRoutes(), billingRoutes(), messagingRoutes(),
+        projectRoutes(), reportRoutes(), trashRoutes(), layoutRoutes(), storeRoutes()));
 }
 
 } // namespace backend

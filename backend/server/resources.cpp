@@ -39,15 +39,6 @@ const std::set<std::string> kWholeUnlessPaged = { "catalog/labor-rates", "catalo
 const QRegularExpression kCollectionName(u"^[a-z][a-z0-9_-]{0,63}$"_s);
 const QRegularExpression kFieldName(u"^[a-z][a-z0-9_]{0,63}$"_s);
 
-// Collections that live under a record; any other word there names an action.
-const std::set<QString> kNestedCollections = { u"activity-photos"_s, u"addresses"_s,
-    u"approval-history"_s, u"attachments"_s, u"audit-logs"_s, u"comments"_s, u"contacts"_s,
-    u"contracts"_s, u"day-overrides"_s, u"document-folders"_s, u"document-templates"_s,
-    u"documents"_s, u"drawings"_s, u"estimates"_s, u"files"_s, u"folders"_s, u"follow-ups"_s,
-    u"installments"_s, u"internal-notes"_s, u"inventory-files"_s, u"invitations"_s, u"media"_s,
-    u"messages"_s, u"notes"_s, u"participants"_s, u"payments"_s, u"phases"_s, u"photos"_s,
-    u"roles"_s, u"service-areas"_s, u"stops"_s, u"tax-rates"_s };
-
 // The collections whose records name other records and the company's members: a plain write
 // of one names only the company's.
 const std::set<std::string> kReferringCollections = { "activities", "catalog/lines", "clients",
@@ -168,11 +159,6 @@ Resources::Resources(Database &db, Records &records, Uploads &uploads)
     , _uploads(uploads)
 { }
 
-const std::set<QString> &Resources::nestedCollections()
-{
-    return kNestedCollections;
-}
-
 bool Resources::isCollectionName(const QString &segment)
 {
     return kCollectionName.match(segment).hasMatch();
@@ -216,7 +202,8 @@ Response Resources::handle(const Session &session, const Request &request, const
     // A project's countertop-sheet settings and material prices: one document each.
     const bool layoutSettings = name == u"projects" && segments.size() == 4 && word == u"layout"
         && (segments.at(3) == u"countertop-sheet" || segments.at(3) == u"material-prices");
-    if (!layoutSettings && (!kNestedCollections.contains(word) || segments.size() > 4))
+    // What hangs on a record is served only where a row names it.
+    if (!layoutSettings && (!isCollectionName(word) || segments.size() > 4))
         throw ApiError::notFound();
     if (!_records.find(top, *id))
         throw ApiError::notFound();

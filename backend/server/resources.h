@@ -5,7 +5,6 @@
 #include "backend/server/records.h"
 
 #include <cstdint>
-#include <set>
 
 namespace backend {
 
@@ -38,8 +37,6 @@ public:
 
     /// Whether `segment` may name a collection.
     static bool isCollectionName(const QString &segment);
-    /// The collections that live under a record (`/projects/{id}/notes`).
-    static const std::set<QString> &nestedCollections();
 
     /// A record as it is answered: a project with its stage, client, types, counts and days
     /// in its stage; a phase with its days in its stage; a quote with its project and client.

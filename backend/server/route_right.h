@@ -66,6 +66,15 @@ public:
         return right;
     }
 
+    /// The same right, for a read that mints something a public route redeems (a consent
+    /// state): it is carried out as a write, and never on the user's behalf.
+    [[nodiscard]] RouteRight minting() const
+    {
+        RouteRight right = *this;
+        right._mints = true;
+        return right;
+    }
+
     [[nodiscard]] Kind kind() const { return _kind; }
     /// The permission `method` needs here; empty when any member may.
     [[nodiscard]] const std::string &permissionFor(const QByteArray &method) const
@@ -75,11 +84,13 @@ public:
     [[nodiscard]] bool inPathCompanyOnly() const { return _pathCompany; }
     /// Whether only an operator of the service may send a request here.
     [[nodiscard]] bool operatorsOnly() const { return _operators; }
-    /// Whether an operator signed in as the user may send `method` here: reads, and the writes
-    /// the row allows on the user's behalf.
+    /// Whether a read here mints something a public route redeems.
+    [[nodiscard]] bool mints() const { return _mints; }
+    /// Whether an operator signed in as the user may send `method` here: reads that mint
+    /// nothing, and the writes the row allows on the user's behalf.
     [[nodiscard]] bool mayBeDoneOnBehalf(const QByteArray &method) const
     {
-        return method == "GET"
+        return (method == "GET" && !_mints)
             || std::find(_onBehalf.begin(), _onBehalf.end(), method) != _onBehalf.end();
     }
 
@@ -93,6 +104,7 @@ private:
     std::string _write;
     bool _pathCompany = false;
     bool _operators = false;
+    bool _mints = false;
     std::vector<QByteArray> _onBehalf;
 };
 

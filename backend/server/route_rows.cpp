@@ -68,13 +68,10 @@ Route<SignedInCall> storedRecords(
         } };
     if (!pattern.endsWith(u"/*"))
         return row;
-    // A collection and its records, or the collections that hang on one record.
-    const QString base = pattern.chopped(2);
-    const bool underARecord = base.section(u'/', -1).startsWith(u':');
-    const QString list = underARecord ? base + u"/:collection"_s : base;
-    const QString record = underARecord ? list + u"/:item"_s : list + u"/:id"_s;
+    // A collection and its records; what hangs on a record is named by rows of its own.
+    const QString list = pattern.chopped(2);
     return std::move(row).answeringAt(
-        { { { "GET", "POST" }, list }, { { "GET", "PUT", "PATCH", "DELETE" }, record } });
+        { { { "GET", "POST" }, list }, { { "GET", "PUT", "PATCH", "DELETE" }, list + u"/:id"_s } });
 }
 
 std::vector<Route<SignedInCall>> storedCollectionRows(Resources &resources, const QString &path,
@@ -89,9 +86,6 @@ std::vector<Route<SignedInCall>> storedCollectionRows(Resources &resources, cons
         storedRecords(resources, "PUT", record, need(rights + ".edit")).takes(body),
         storedRecords(resources, "PATCH", record, need(rights + ".edit")).takes(body),
         storedRecords(resources, "DELETE", record, need(rights + ".delete"))
-            .takes(BodyShape::none()),
-        storedRecords(
-            resources, {}, record + u"/*"_s, need(rights + ".view").toWrite(rights + ".edit"))
             .takes(BodyShape::none()),
     };
 }

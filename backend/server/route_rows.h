@@ -118,8 +118,8 @@ Route<SignedInCall> storedRecords(
     Resources &resources, QByteArray method, const QString &pattern, RouteRight right);
 /// The rows of a stored collection at `path` whose rights are named `<rights>.view`, `.create`,
 /// `.edit` and `.delete`: listing and reading need view, making create, changing edit and
-/// deleting delete; what lies under a record reads with view and writes with edit. Making and
-/// changing a record take `body`; making one takes `newBody` when given (its required members).
+/// deleting delete. Making and changing a record take `body`; making one takes `newBody` when
+/// given (its required members). Nothing hangs on its records.
 std::vector<Route<SignedInCall>> storedCollectionRows(Resources &resources, const QString &path,
     const std::string &rights, const BodyShape &body, const BodyShape *newBody = nullptr);
 

@@ -81,14 +81,11 @@ template <typename Call> struct Route {
     /// the caller's Accept chooses.
     std::vector<QByteArray> answerTypes = {};
     /// For a row whose path ends in `*` and that answers: the paths it answers, as its pattern
-    /// would write them ("/quotes/:id/:collection").
+    /// would write them ("/catalog/labor-rates/:id").
     std::vector<AnsweredPath> answeredPaths = {};
     /// What a successful write here changes, in the program's resource words ("invoices",
     /// "email-logs"); unset, the collection its path names (`changedByDefault`).
     std::optional<std::vector<std::string>> changes = std::nullopt;
-    /// For a row that answers at a `:collection` segment: the words it takes there (set when
-    /// the table is built; empty, any word).
-    std::vector<std::string> collectionWords = {};
 
     /// The row, its writes taking a body of `shape`.
     Route takes(BodyShape shape) &&
@@ -156,15 +153,7 @@ template <typename Call> struct Route {
             answeredPaths.begin(), answeredPaths.end(), [&](const AnsweredPath &answered) {
                 if (!names(answered.methods))
                     return false;
-                const std::optional<PathMatch> match
-                    = PathPattern(answered.pattern).match(segments);
-                if (!match)
-                    return false;
-                const std::string word
-                    = match->parameter(QStringLiteral("collection")).toStdString();
-                return word.empty() || collectionWords.empty()
-                    || std::find(collectionWords.begin(), collectionWords.end(), word)
-                    != collectionWords.end();
+                return PathPattern(answered.pattern).match(segments).has_value();
             });
     }
 };

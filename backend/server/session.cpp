@@ -2,6 +2,7 @@
 
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
+#include "backend/team/held_roles.h"
 
 #include <QDateTime>
 
@@ -143,6 +144,13 @@ void refuseInsideImpersonation()
         "never their credentials, secrets, connections, settings or deletions.");
 }
 
+void refuseEffectInsideImpersonation()
+{
+    throw ApiError(403, "impersonation",
+        "An operator signed in as this user sends nothing out of the company on the user's "
+        "behalf, no mail and no link: the user makes this change.");
+}
+
 void requireOnUsersBehalf(const Session &session, const RouteRight &right, const QByteArray &method)
 {
     if (session.impersonatorId && !right.mayBeDoneOnBehalf(method))
@@ -165,14 +173,21 @@ bool isBlockedMember(Database &db, std::int64_t userId, std::int64_t companyId)
 std::optional<std::pair<QString, QByteArray>> membershipOf(
     Database &db, std::int64_t userId, std::int64_t companyId)
 {
-    auto found = db.prepare(
-        "SELECT role, permissions FROM memberships WHERE user_id = ? AND company_id = ? "
-        "AND blocked_at IS NULL");
+    auto found = db.prepare("SELECT role, permissions, json_extract(details, '$.role_key') "
+                            "FROM memberships WHERE user_id = ? AND company_id = ? "
+                            "AND blocked_at IS NULL");
     found.bind(1, userId).bind(2, companyId);
     if (!found.step())
         return std::nullopt;
     std::pair<QString, QByteArray> result { found.text(0), found.bytes(1) };
+    const std::optional<std::string> roleKey
+        = found.isNull(2) ? std::nullopt : std::optional(found.text(2).toStdString());
     found.run();
+    // A member of a custom role holds the role as it stands now.
+    if (roleKey) {
+        result.second = QByteArray::fromStdString(dumpJson(heldPermissions(
+            db, companyId, result.first.toStdString(), parseStored(result.second), roleKey)));
+    }
     return result;
 }
 

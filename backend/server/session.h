@@ -50,6 +50,10 @@ Session requireSession(Database &db, const Request &request);
 /// Refuses with 403 "impersonation" what an operator signed in as the user may not do: the
 /// user's credentials and the company's members stay the user's own to change.
 [[noreturn]] void refuseInsideImpersonation();
+/// Refuses with 403 "impersonation" a write by an operator signed in as the user whose effect
+/// would reach a client or an address outside the stand-in (a mail, sent now or planned): only
+/// the user sends anything out.
+[[noreturn]] void refuseEffectInsideImpersonation();
 /// Inside an impersonation, refuses (403 "impersonation") a write that `right` does not allow on
 /// the user's behalf; outside one, lets everything through.
 void requireOnUsersBehalf(
@@ -64,7 +68,8 @@ std::int64_t requireCompany(const Session &session);
 /// Whether `userId` is a member of `companyId` whose access is blocked.
 bool isBlockedMember(Database &db, std::int64_t userId, std::int64_t companyId);
 
-/// The role and stored permission map of `userId` in `companyId`; nothing when not a member.
+/// The role and held permission map of `userId` in `companyId` (a custom role's as the role
+/// stands now); nothing when not a member.
 std::optional<std::pair<QString, QByteArray>> membershipOf(
     Database &db, std::int64_t userId, std::int64_t companyId);
 

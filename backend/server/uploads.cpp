@@ -242,6 +242,16 @@ bool Uploads::holds(std::int64_t companyId, const std::string &url)
     return !storedNameOf(companyId, url).isEmpty();
 }
 
+bool Uploads::holdsPicture(std::int64_t companyId, const std::string &url)
+{
+    const QString name = storedNameOf(companyId, url);
+    if (name.isEmpty())
+        return false;
+    // A file's declared type is its sender's word: its first bytes tell what it is.
+    QFile file(QDir(_folder).filePath(name));
+    return file.open(QIODevice::ReadOnly) && pictureTypeOf(file.read(16)).has_value();
+}
+
 void Uploads::discard(std::int64_t companyId, const std::string &url)
 {
     const QString name = storedNameOf(companyId, url);
@@ -258,9 +268,9 @@ void Uploads::requireCompanyPicture(
 {
     if (!value.is_string() || value.get<std::string>().empty())
         return;
-    if (companyId == 0 || !holds(companyId, value.get<std::string>()))
-        throw ApiError::validation(
-            { { field, "The logo must be a picture uploaded for the company." } });
+    if (companyId == 0 || !holdsPicture(companyId, value.get<std::string>()))
+        throw ApiError::validation({ { field,
+            "The picture must be a JPEG, PNG or WebP picture uploaded for the company." } });
 }
 
 } // namespace backend

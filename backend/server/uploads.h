@@ -63,12 +63,16 @@ public:
 
     /// Whether `url` is the address of a file the company stored here.
     [[nodiscard]] bool holds(std::int64_t companyId, const std::string &url);
+    /// Whether `url` is the address of a JPEG, PNG or WebP picture the company stored here, by
+    /// the file's bytes.
+    [[nodiscard]] bool holdsPicture(std::int64_t companyId, const std::string &url);
     /// Removes the company's file at `url`, from the disk too; nothing for another address.
     void discard(std::int64_t companyId, const std::string &url);
     /// The stored name that `url` gives the company's file under; empty for any other address.
     QString storedNameOf(std::int64_t companyId, const std::string &url);
-    /// Refuses (422 on `field`) the picture `value` names unless it is a file the company stored;
-    /// a value that is no text or is empty names none. No company (0) stores any.
+    /// Refuses (422 on `field`) the picture `value` names unless it is a picture the company
+    /// stored (`holdsPicture`); a value that is no text or is empty names none. No company (0)
+    /// stores any.
     void requireCompanyPicture(std::int64_t companyId, const Json &value, const std::string &field);
 
 private:

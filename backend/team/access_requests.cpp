@@ -3,6 +3,7 @@
 
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
+#include "backend/team/held_roles.h"
 #include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
 #include "backend/team/permission_catalogue.h"
@@ -62,19 +63,20 @@ Response AccessRequests::ask(const Session &session, const Request &request)
     const auto membership = membershipOf(_db, session.userId, companyId);
     const Membership before { membership->first.toStdString(), parseStored(membership->second) };
     const Membership after = withGranted(before, permission);
-    auto read = _db.prepare("SELECT user_id, role, permissions FROM memberships "
-                            "WHERE company_id = ? AND blocked_at IS NULL");
+    auto read = _db.prepare(
+        "SELECT user_id FROM memberships WHERE company_id = ? AND blocked_at IS NULL");
     read.bind(1, companyId);
+    std::vector<std::int64_t> members;
+    while (read.step())
+        members.push_back(read.integer(0));
     std::vector<std::int64_t> deciders;
-    while (read.step()) {
-        Session decider;
-        decider.userId = read.integer(0);
-        decider.companyId = companyId;
-        decider.role = read.text(1);
-        decider.permissions = read.bytes(2);
-        if (decider.userId != session.userId && holds(decider, "team.edit_permissions")
+    for (const std::int64_t member : members) {
+        if (member == session.userId)
+            continue;
+        const Session decider = memberSession(_db, Session { .userId = member }, companyId);
+        if (holds(decider, "team.edit_permissions")
             && !changeRefusal(decider, session.userId, before, after))
-            deciders.push_back(decider.userId);
+            deciders.push_back(member);
     }
     for (const auto userId : deciders) {
         notify(companyId, userId, "access_request", name + " asks for access",
@@ -108,14 +110,20 @@ Response AccessRequests::decide(const Session &session, std::int64_t id, const R
         throw ApiError(409, "conflict", "This person is no longer a member of the team.");
     const Json permission = (*asked)["permission"];
     if (*approve && permission.is_string()) {
-        const Membership before { membership->first.toStdString(),
-            parseStored(membership->second) };
+        const Membership before { membership->first.toStdString(), parseStored(membership->second),
+            heldRoleKey(_db, companyId, *requester) };
         const Membership after = withGranted(before, permission);
         refuseChange(session, *requester, before, after);
         const Json was = _memberTrail.membership(companyId, *requester);
         auto grant = _db.prepare(
             "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id = ?");
-        grant.bind(1, dumpJson(after.permissions)).bind(2, companyId).bind(3, *requester).run();
+        grant
+            .bind(1,
+                dumpJson(
+                    keptPermissions(_db, companyId, after.role, after.permissions, after.roleKey)))
+            .bind(2, companyId)
+            .bind(3, *requester)
+            .run();
         _memberTrail.changed(companyId, session.userId, *requester, was);
     }
     _records.update(requestScope(companyId), id,

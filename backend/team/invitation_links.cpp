@@ -79,8 +79,9 @@ InvitationLinks::Found InvitationLinks::usable(const QString &token)
         throw ApiError(409, "invitation_used", "This invitation has already been accepted.");
     if (expired)
         throw ApiError(410, "invitation_expired", "This invitation has expired.");
-    found.roleLabel = _team.customRoleLabel(
-        found.companyId, found.role, details.value("permissions", Json::object()));
+    const Json roleKey = details.value("role_key", Json());
+    found.roleLabel = _team.roleLabel(found.companyId,
+        roleKey.is_string() ? std::optional(roleKey.get<std::string>()) : std::nullopt);
     return found;
 }
 

@@ -48,7 +48,7 @@ void MemberAccounts::create(const Session &session, const Request &request, cons
     if (role && !Team::isInvitableRole(*role))
         reader.fail("role", "The selected role is invalid.");
     reader.throwIfFailed();
-    refuseJoining(acting, Team::joiningAs(*role, body));
+    refuseJoining(acting, _team.joiningAs(*companyId, *role, body));
 
     const Json profile = Json { { "name", *name }, { "phone", body.value("phone", Json()) },
         { "avatar", nullptr }, { "user_type", "fabricator" }, { "user_type_set_at", nowText() },

@@ -1,6 +1,7 @@
 #include "backend/team/member_trail.h"
 
 #include "backend/server/json_text.h"
+#include "backend/team/held_roles.h"
 #include "backend/team/people.h"
 
 #include <algorithm>
@@ -17,9 +18,11 @@ Json MemberTrail::membership(std::int64_t companyId, std::int64_t userId)
     if (!read.step())
         return Json::object();
     const std::string role = read.text(0).toStdString();
-    const Json map = parseStored(read.bytes(1));
+    const Json kept = parseStored(read.bytes(1));
     const bool blocked = read.integer(2) == 1;
     read.run();
+    const Json map
+        = heldPermissions(_db, companyId, role, kept, heldRoleKey(_db, companyId, userId));
     // The map names every permission; the trail lists the ones held, so that a change reads as
     // the list before and after it.
     std::vector<std::string> granted;

@@ -134,4 +134,10 @@ void refuseJoining(const Session &caller, const Membership &joining)
         throw *refusal;
 }
 
+void refuseRoleChange(const Session &caller, const Membership &before, const Membership &after)
+{
+    if (auto refusal = giftRefusal(caller, &before, after))
+        throw *refusal;
+}
+
 } // namespace backend

@@ -10,10 +10,12 @@ namespace backend {
 
 struct Session;
 
-/// A membership as it stands, or as a change would leave it.
+/// A membership as it stands, or as a change would leave it: its role, the permissions it
+/// holds, and the custom role it holds them through, if any (its key).
 struct Membership {
     std::string role;
     Json permissions;
+    std::optional<std::string> roleKey;
 };
 
 /// The permission map a change asks for: the booleans `given` names over `base`, known keys
@@ -39,5 +41,8 @@ void refuseChange(
 /// Refuses, as `changeRefusal` does, someone joining the team with `joining`: all of it is
 /// given, and they start under every limit.
 void refuseJoining(const Session &caller, const Membership &joining);
+/// Refuses, as `changeRefusal` does, a change of a custom role from `before` to `after` (its
+/// base role and the map its members hold): it reaches every member who holds the role.
+void refuseRoleChange(const Session &caller, const Membership &before, const Membership &after);
 
 } // namespace backend

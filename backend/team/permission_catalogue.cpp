@@ -1,5 +1,6 @@
 #include "backend/team/permission_catalogue.h"
 
+#include "backend/team/membership_changes.h"
 #include "backend/team/seeds.h"
 
 #include <algorithm>
@@ -156,6 +157,16 @@ Json dependenciesJson()
     return dependencies;
 }
 
+// What a member of the role holds: a custom role's own keys over its base role's defaults.
+Json heldMapOf(const Json &role)
+{
+    const Json map = role.value("permissions_map", Json::object());
+    const Json base = role.value("base_role", Json());
+    if (role.value("is_system", false) == true || !base.is_string())
+        return map;
+    return permissionsFor(base.get<std::string>(), map, Json());
+}
+
 Json roleJson(const Json &role)
 {
     const Json metadata = role.value("metadata", Json::object());
@@ -165,7 +176,7 @@ Json roleJson(const Json &role)
     Json def = Json { { "id", role["id"] }, { "key", role.value("key", name) },
         { "label", label.is_string() ? label : Json(name) },
         { "description", role.value("description", Json()) },
-        { "default_permissions", role.value("permissions_map", Json::object()) } };
+        { "default_permissions", heldMapOf(role) } };
     if (color.is_string())
         def["color"] = color;
     if (const Json base = role.value("base_role", Json()); base.is_string())

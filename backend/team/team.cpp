@@ -8,6 +8,7 @@
 #include "backend/server/json_text.h"
 #include "backend/server/references.h"
 #include "backend/server/session.h"
+#include "backend/team/held_roles.h"
 #include "backend/team/membership_changes.h"
 #include "backend/team/people.h"
 #include "backend/team/permission_catalogue.h"
@@ -86,45 +87,42 @@ std::string baseRoleOf(const Json &role)
         : std::string("member");
 }
 
-bool grantsAlike(const Json &permissions, const Json &other)
+// The custom role key stored beside a membership or an invitation, if any.
+std::optional<std::string> roleKeyIn(const Json &details)
 {
-    const auto granted = [](const Json &map, const std::string &key) {
-        if (!map.is_object())
-            return false;
-        const auto found = map.find(key);
-        return found != map.end() && *found == true;
-    };
-    for (const Json *map : { &permissions, &other }) {
-        if (!map->is_object())
-            continue;
-        for (const auto &[key, value] : map->items()) {
-            if (granted(permissions, key) != granted(other, key))
-                return false;
-        }
-    }
-    return true;
+    const Json key = details.is_object() ? details.value("role_key", Json()) : Json();
+    return key.is_string() ? std::optional(key.get<std::string>()) : std::nullopt;
+}
+
+Json keyJson(const std::optional<std::string> &key)
+{
+    return key ? Json(*key) : Json();
 }
 
 } // namespace
 
-Json Team::customRoleLabel(std::int64_t companyId, const std::string &role, const Json &permissions)
+Json Team::roleLabel(std::int64_t companyId, const std::optional<std::string> &roleKey)
 {
-    // A custom role is given as its base role with a copy of its permissions, a key it does not
-    // name at the base role's default: the first custom role of that base whose permissions these
-    // are is the one the person holds.
-    for (const Json &custom : _records.list(rolesOf(companyId), wholeCollection()).items) {
-        if (custom.value("is_system", false) == true || baseRoleOf(custom) != role)
-            continue;
-        const Json given = custom.value("permissions_map", Json::object());
-        if (!grantsAlike(permissions, permissionsFor(role, Json(), given)))
-            continue;
-        const Json metadata = custom.value("metadata", Json::object());
-        const Json label = metadata.is_object() ? metadata.value("label", Json()) : Json();
-        if (label.is_string() && !label.get<std::string>().empty())
-            return label;
-        return custom.value("name", Json());
-    }
-    return Json();
+    const std::optional<Json> role
+        = roleKey ? customRoleOf(_db, companyId, *roleKey) : std::nullopt;
+    return role ? customRoleLabel(*role) : Json();
+}
+
+std::optional<std::string> Team::chosenRoleKey(
+    std::int64_t companyId, const std::string &role, const Json &body)
+{
+    const auto given = body.find("role_key");
+    if (given == body.end() || given->is_null())
+        return std::nullopt;
+    const std::optional<Json> custom = given->is_string()
+        ? customRoleOf(_db, companyId, given->get<std::string>())
+        : std::nullopt;
+    if (!custom)
+        throw ApiError::validation({ { "role_key", "Choose one of the company's roles." } });
+    if (baseRoleOf(*custom) != role)
+        throw ApiError::validation(
+            { { "role", "The role must be the one the chosen custom role is made on." } });
+    return given->get<std::string>();
 }
 
 Session Team::memberIn(const Session &session, const QString &companyId)
@@ -152,8 +150,10 @@ std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
     if (!read.step())
         return std::nullopt;
     const std::string role = read.text(0).toStdString();
-    const Json permissions = parseStored(read.bytes(1));
     const Json details = parseStored(read.bytes(2));
+    const std::optional<std::string> roleKey = roleKeyIn(details);
+    const Json permissions
+        = heldPermissions(_db, companyId, role, parseStored(read.bytes(1)), roleKey);
     const Json blockedAt = read.isNull(3) ? Json() : Json(read.text(3).toStdString());
     const std::string since = read.text(4).toStdString();
     read.run();
@@ -179,7 +179,8 @@ std::optional<Json> Team::member(std::int64_t companyId, std::int64_t userId)
     json["time_clock_only"] = details.value("time_clock_only", false) == true;
     json["department_name"] = recordName(companyId, "departments", json["department_id"]);
     json["facility_name"] = recordName(companyId, "facilities", json["facility_id"]);
-    json["role_label"] = customRoleLabel(companyId, role, permissions);
+    json["role_key"] = keyJson(roleKey);
+    json["role_label"] = roleLabel(companyId, roleKey);
     return json;
 }
 
@@ -243,7 +244,7 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
         throw ApiError::validation({ { "email", "The email must be a valid email address." } });
     if (!Team::isInvitableRole(*role))
         throw ApiError::validation({ { "role", "The selected role is invalid." } });
-    const Membership joining = joiningAs(*role, body);
+    const Membership joining = joiningAs(companyId, *role, body);
     refuseJoining(session, joining);
     if (const auto person = findPersonByEmail(_db, *email);
         person && member(companyId, person->id)) {
@@ -260,7 +261,10 @@ Response Team::invite(const Session &session, std::int64_t companyId, const Requ
         throw ApiError::validation({ { "email", "This address has a pending invitation." } });
 
     Json details = pickDetails(companyId, body);
-    details["permissions"] = joining.permissions;
+    details["permissions"]
+        = keptPermissions(_db, companyId, joining.role, joining.permissions, joining.roleKey);
+    if (joining.roleKey)
+        details["role_key"] = *joining.roleKey;
     const QByteArray token = newToken();
     auto insert = _db.prepare(
         "INSERT INTO invitations (company_id, email, role, details, token_hash, invited_by, "
@@ -293,11 +297,15 @@ Json Team::invitationJson(Statement &row)
 {
     const Json details = parseStored(row.bytes(4));
     const std::string role = row.text(3).toStdString();
-    const Json permissions = details.value("permissions", Json::object());
+    const std::int64_t companyId = row.integer(1);
+    const std::optional<std::string> roleKey = roleKeyIn(details);
+    const Json permissions = heldPermissions(
+        _db, companyId, role, details.value("permissions", Json::object()), roleKey);
     return Json { { "id", std::to_string(row.integer(0)) },
-        { "company_id", std::to_string(row.integer(1)) }, { "email", row.text(2).toStdString() },
-        { "role", role }, { "role_label", customRoleLabel(row.integer(1), role, permissions) },
-        { "permissions", permissions }, { "invited_by", std::to_string(row.integer(5)) },
+        { "company_id", std::to_string(companyId) }, { "email", row.text(2).toStdString() },
+        { "role", role }, { "role_key", keyJson(roleKey) },
+        { "role_label", roleLabel(companyId, roleKey) }, { "permissions", permissions },
+        { "invited_by", std::to_string(row.integer(5)) },
         { "invited_at", row.text(6).toStdString() }, { "expires_at", secondsText(row.integer(7)) },
         { "status", "pending" } };
 }
@@ -330,38 +338,50 @@ Response Team::updateMember(
     const auto current = member(companyId, userId);
     if (!current)
         throw ApiError::notFound();
-    const Membership before { (*current)["role"].get<std::string>(), (*current)["permissions"] };
+    const Membership before { (*current)["role"].get<std::string>(), (*current)["permissions"],
+        roleKeyIn(*current) };
     refuseProtected(session, userId, before.role);
     const Json was = _memberTrail.membership(companyId, userId);
     const Json body = parseObjectBody(request.body);
     std::string role = before.role;
-    // A new role starts from its defaults; the permissions given change only the keys they name.
+    std::optional<std::string> roleKey = before.roleKey;
+    // A new role, built-in or custom, starts from its map; the permissions given change only
+    // the keys they name.
     Json base = before.permissions;
-    if (const auto given = body.find("role"); given != body.end() && *given != role) {
+    const auto givenRole = body.find("role");
+    const auto givenKey = body.find("role_key");
+    const bool newRole = givenRole != body.end() && *givenRole != role;
+    if (newRole || (givenKey != body.end() && *givenKey != keyJson(roleKey))) {
         requirePermission(session, "team.edit_roles");
         if (role == "owner")
             throw refusal(
                 422, "validation_error", "Transfer the ownership to change the owner's role.");
-        if (!given->is_string() || !Team::isInvitableRole(given->get<std::string>()))
-            throw ApiError::validation({ { "role", "The selected role is invalid." } });
-        role = *given;
-        base = defaultPermissions(role);
+        if (newRole) {
+            if (!givenRole->is_string() || !Team::isInvitableRole(givenRole->get<std::string>()))
+                throw ApiError::validation({ { "role", "The selected role is invalid." } });
+            role = *givenRole;
+        }
+        roleKey = chosenRoleKey(companyId, role, body);
+        base = roleKey ? heldPermissions(_db, companyId, role, Json::object(), roleKey)
+                       : defaultPermissions(role);
     }
     Json given = Json();
     if (const auto found = body.find("permissions"); found != body.end() && found->is_object()) {
         requirePermission(session, "team.edit_permissions");
         given = *found;
     }
-    const Membership after { role, permissionsFor(role, base, given) };
+    const Membership after { role, permissionsFor(role, base, given), roleKey };
     refuseChange(session, userId, before, after);
     Json details = Json::object();
     for (const char *key : kDetailKeys)
         details[key] = (*current)[key];
     details = pickDetails(companyId, body, details);
+    if (roleKey)
+        details["role_key"] = *roleKey;
     auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ?, details = ? "
                              "WHERE company_id = ? AND user_id = ?");
     write.bind(1, after.role)
-        .bind(2, dumpJson(after.permissions))
+        .bind(2, dumpJson(keptPermissions(_db, companyId, role, after.permissions, roleKey)))
         .bind(3, dumpJson(details))
         .bind(4, companyId)
         .bind(5, userId)
@@ -427,14 +447,17 @@ Response Team::transferOwnership(
         throw refusal(409, "conflict", "A time-clock-only member cannot become the owner.");
     const Json newOwnerWas = _memberTrail.membership(companyId, userId);
     const Json formerOwnerWas = _memberTrail.membership(companyId, session.userId);
-    auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ? "
+    // Both leave a custom role they held for the built-in one they take.
+    auto write = _db.prepare("UPDATE memberships SET role = ?, permissions = ?, "
+                             "details = json_remove(details, '$.role_key') "
                              "WHERE company_id = ? AND user_id = ?");
     write.bind(1, std::string("owner"))
         .bind(2, dumpJson(defaultPermissions("owner")))
         .bind(3, companyId)
         .bind(4, userId)
         .run();
-    write = _db.prepare("UPDATE memberships SET role = ?, permissions = ? "
+    write = _db.prepare("UPDATE memberships SET role = ?, permissions = ?, "
+                        "details = json_remove(details, '$.role_key') "
                         "WHERE company_id = ? AND user_id = ?");
     write.bind(1, std::string("admin"))
         .bind(2, dumpJson(defaultPermissions("admin")))
@@ -470,18 +493,25 @@ Response Team::applyToDepartment(
     std::int64_t updated = 0;
     for (const std::int64_t colleague : colleagues) {
         const Json current = *member(companyId, colleague);
-        const Membership before { current["role"].get<std::string>(), current["permissions"] };
+        const Membership before { current["role"].get<std::string>(), current["permissions"],
+            roleKeyIn(current) };
         // The owner's rights are not a department's to change, nor are those of members
         // protected from the caller.
         if (before.role == "owner" || isProtectedFrom(session, colleague, before.role))
             continue;
         const Membership after { before.role,
-            permissionsFor(before.role, (*source)["permissions"], Json()) };
+            permissionsFor(before.role, (*source)["permissions"], Json()), before.roleKey };
         refuseChange(session, colleague, before, after);
         const Json was = _memberTrail.membership(companyId, colleague);
         auto write = _db.prepare(
             "UPDATE memberships SET permissions = ? WHERE company_id = ? AND user_id = ?");
-        write.bind(1, dumpJson(after.permissions)).bind(2, companyId).bind(3, colleague).run();
+        write
+            .bind(1,
+                dumpJson(
+                    keptPermissions(_db, companyId, after.role, after.permissions, after.roleKey)))
+            .bind(2, companyId)
+            .bind(3, colleague)
+            .run();
         _memberTrail.changed(companyId, session.userId, colleague, was);
         ++updated;
     }
@@ -494,24 +524,31 @@ bool Team::isInvitableRole(const std::string &role)
     return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
-Membership Team::joiningAs(const std::string &role, const Json &body)
+Membership Team::joiningAs(std::int64_t companyId, const std::string &role, const Json &body)
 {
-    const Json defaults = defaultPermissions(role);
-    return { role, permissionsFor(role, defaults, body.value("permissions", Json())) };
+    const std::optional<std::string> roleKey = chosenRoleKey(companyId, role, body);
+    const Json base = roleKey ? heldPermissions(_db, companyId, role, Json::object(), roleKey)
+                              : defaultPermissions(role);
+    return { role, permissionsFor(role, base, body.value("permissions", Json())), roleKey };
 }
 
 Json Team::addMember(std::int64_t causerId, std::int64_t companyId, std::int64_t userId,
     const std::string &role, const Json &body)
 {
+    const Membership joining = joiningAs(companyId, role, body);
+    Json details = pickDetails(companyId, body);
+    if (joining.roleKey)
+        details["role_key"] = *joining.roleKey;
     auto join = _db.prepare(
         "INSERT INTO memberships (company_id, user_id, role, permissions, created_at, details) "
         "VALUES (?, ?, ?, ?, ?, ?)");
     join.bind(1, companyId)
         .bind(2, userId)
         .bind(3, role)
-        .bind(4, dumpJson(joiningAs(role, body).permissions))
+        .bind(4,
+            dumpJson(keptPermissions(_db, companyId, role, joining.permissions, joining.roleKey)))
         .bind(5, nowText())
-        .bind(6, dumpJson(pickDetails(companyId, body)))
+        .bind(6, dumpJson(details))
         .run();
     startInCompanySettings(_db, companyId, userId);
     _memberTrail.changed(companyId, causerId, userId, Json::object());
@@ -766,7 +803,8 @@ Response Team::duplicateRole(std::int64_t companyId, const Json &role, const Req
         _records.insert(rolesOf(companyId), roleFields(copy, baseRoleOf(role))), 201);
 }
 
-Response Team::changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request)
+Response Team::changeRole(
+    const Session &acting, std::int64_t companyId, std::int64_t roleId, const Request &request)
 {
     const Json role = requireRole(companyId, QString::number(roleId));
     Json changes = parseObjectBody(request.body);
@@ -779,7 +817,24 @@ Response Team::changeRole(std::int64_t companyId, std::int64_t roleId, const Req
         refuseTakenRoleName(companyId, roleKeyOf(name->get<std::string>()), roleId);
     }
     const std::string base = baseRoleOf(changes.contains("base_role") ? changes : role);
-    return Response::ok(*_records.update(rolesOf(companyId), roleId, roleFields(changes, base)));
+    const Json fields = roleFields(changes, base);
+    const Json map = fields.value("permissions_map", role.value("permissions_map", Json()));
+    refuseRoleChange(acting,
+        { baseRoleOf(role),
+            permissionsFor(baseRoleOf(role), role.value("permissions_map", Json()), Json()) },
+        { base, permissionsFor(base, map, Json()) });
+    Json changed = *_records.update(rolesOf(companyId), roleId, fields);
+    // Its members and invitations hold the role on the base it is made on now.
+    if (base != baseRoleOf(role)) {
+        for (const char *sql : { "UPDATE memberships SET role = ? WHERE company_id = ? "
+                                 "AND json_extract(details, '$.role_key') = ?",
+                 "UPDATE invitations SET role = ? WHERE company_id = ? "
+                 "AND json_extract(details, '$.role_key') = ?" }) {
+            auto move = _db.prepare(sql);
+            move.bind(1, base).bind(2, companyId).bind(3, role.value("key", std::string())).run();
+        }
+    }
+    return Response::ok(changed);
 }
 
 Response Team::nextNumbers(std::int64_t companyId)

@@ -49,9 +49,10 @@ public:
         const std::string &role, const Json &body);
     /// Whether `role` may be given to someone joining a team.
     static bool isInvitableRole(const std::string &role);
-    /// What someone joining with `role` is given by `body`: the role's defaults with the
-    /// permissions the body names.
-    static Membership joiningAs(const std::string &role, const Json &body);
+    /// What someone joining the company with `role` is given by `body`: the custom role its
+    /// `role_key` names (one made on `role`, else 422) or the built-in role, with the
+    /// permissions the body names over the role's.
+    Membership joiningAs(std::int64_t companyId, const std::string &role, const Json &body);
 
     Response members(std::int64_t companyId);
     Response invite(const Session &session, std::int64_t companyId, const Request &request);
@@ -83,17 +84,23 @@ public:
     /// Refuses any change of a built-in role.
     static void refuseBuiltInRole(const Json &role);
     Response duplicateRole(std::int64_t companyId, const Json &role, const Request &request);
-    Response changeRole(std::int64_t companyId, std::int64_t roleId, const Request &request);
+    /// A change of a custom role reaches its members at once: it gives none of them what the
+    /// caller may not give (`refuseRoleChange`).
+    Response changeRole(
+        const Session &acting, std::int64_t companyId, std::int64_t roleId, const Request &request);
 
-    /// The label of the custom role a person of `role` with `permissions` holds; null when the
-    /// permissions are those of no custom role of that base.
-    Json customRoleLabel(std::int64_t companyId, const std::string &role, const Json &permissions);
+    /// The label of the company's custom role of `roleKey`; null for none, or one since deleted.
+    Json roleLabel(std::int64_t companyId, const std::optional<std::string> &roleKey);
 
 private:
     std::optional<Json> member(std::int64_t companyId, std::int64_t userId);
     /// The `name` of the company's record in `collection` that `id` points to, or null.
     Json recordName(std::int64_t companyId, const std::string &collection, const Json &id);
     Json invitationJson(Statement &row);
+    /// The custom role `body`'s `role_key` names, when it names one: refused (422) unless it is
+    /// a custom role of the company made on `role`.
+    std::optional<std::string> chosenRoleKey(
+        std::int64_t companyId, const std::string &role, const Json &body);
     /// The member settings `body` gives, over `details`; the facilities they name are refused
     /// (422) unless they are the company's.
     Json pickDetails(std::int64_t companyId, const Json &body, Json details = Json::object());

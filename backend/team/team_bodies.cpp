@@ -55,6 +55,8 @@ FieldShape workWeek()
 std::vector<BodyField> memberSettings()
 {
     return {
+        optional("role_key",
+            Shape::text(64).orNull().naming("a custom role of the company made on the role")),
         optional("permissions",
             Shape::document().needing(
                 "team.edit_permissions for a member changed, and every right it grants")),

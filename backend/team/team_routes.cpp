@@ -69,9 +69,8 @@ std::vector<Route<SignedInCall>> Api::teamRoutes()
                    const Request &) { return _team.setBlocked(acting, company, member, blocked); };
     };
     const auto changeRole
-        = [this](const Session &, std::int64_t company, std::int64_t role, const Request &request) {
-              return _team.changeRole(company, role, request);
-          };
+        = [this](const Session &acting, std::int64_t company, std::int64_t role,
+              const Request &request) { return _team.changeRole(acting, company, role, request); };
     // Under the company's `area`, another method of the area or of one of its records (when
     // `records`) is refused (405), any other path names nothing (404).
     const auto unknownTeamPath = [this](const QString &area, bool records) -> Row {

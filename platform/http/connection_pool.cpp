@@ -52,6 +52,14 @@ QString keyOf(const QUrl &url)
 
 } // namespace
 
+QString dialledHost(const QUrl &origin)
+{
+    const QString host = origin.host();
+    return host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0
+        ? QHostAddress(QHostAddress::LocalHost).toString()
+        : host;
+}
+
 Connection::Connection(const QUrl &origin, QString key)
     : _key(std::move(key))
 {
@@ -102,12 +110,14 @@ void Connection::connectTo(const QUrl &origin)
 {
     const bool https = origin.scheme() == u"https"_s;
     const quint16 port = quint16(origin.port(https ? 443 : 80));
+    // The certificate is checked against the name the origin gives, whatever address is dialled.
     if (https)
-        static_cast<QSslSocket *>(_socket)->connectToHostEncrypted(origin.host(), port);
+        static_cast<QSslSocket *>(_socket)->connectToHostEncrypted(
+            dialledHost(origin), port, origin.host());
     else if (_forwardingProxy)
         _socket->connectToHost(_forwardingProxy->hostName(), _forwardingProxy->port());
     else
-        _socket->connectToHost(origin.host(), port);
+        _socket->connectToHost(dialledHost(origin), port);
 }
 
 QByteArray Connection::takeRead()

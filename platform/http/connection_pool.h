@@ -16,6 +16,11 @@ namespace http {
 
 class Connection;
 
+/// The host a connection to `origin` dials: for "localhost" the loopback address itself, which
+/// no resolver is asked about (a resolver that answered for it would be sent what plain http
+/// carries to this machine); any other host as it is named.
+[[nodiscard]] QString dialledHost(const QUrl &origin);
+
 /// The one request a connection carries at a time; it hears what happens on the connection.
 class ConnectionUser {
 public:

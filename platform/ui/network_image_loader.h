@@ -52,6 +52,8 @@ public:
     [[nodiscard]] std::optional<qreal> fractionReceived(const QString &key) const;
     /// Replaces the credentials sent to the backend's own address; empty ones send none.
     void setCredentials(Credentials credentials) { _credentials = std::move(credentials); }
+    /// The backend's own address the credentials go to; empty while none are set.
+    [[nodiscard]] const QUrl &credentialsOrigin() const { return _credentials.origin; }
     /// The authorization header for `url`: only for the credentials' origin, exactly.
     [[nodiscard]] std::optional<QByteArray> authorizationFor(const QUrl &url) const;
     /// How many requests went to the network.

@@ -86,6 +86,8 @@ public:
 
     /// Stops the program with SIGTERM (clean) or SIGKILL (as a crash would).
     void stop(bool kill = false);
+    /// Whether the program started for this test still runs.
+    [[nodiscard]] bool running() const { return _process.state() == QProcess::Running; }
     /// Everything the program wrote to standard error so far.
     QByteArray log();
 

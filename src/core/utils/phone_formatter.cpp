@@ -15,6 +15,21 @@ struct CountryGrouping {
     std::array<qsizetype, 3> groups;
 };
 
+// The countries of the groupings by their two-letter codes.
+struct DialCode {
+    const char16_t *country;
+    const char16_t *code;
+};
+
+constexpr std::array<DialCode, 6> kDialCodes { {
+    { u"GB", u"44" },
+    { u"IT", u"39" },
+    { u"ES", u"34" },
+    { u"PT", u"351" },
+    { u"MX", u"52" },
+    { u"AU", u"61" },
+} };
+
 constexpr std::array<CountryGrouping, 7> kGroupings { {
     { u"44", 10, { 4, 3, 3 } },
     { u"39", 10, { 3, 3, 4 } },
@@ -105,6 +120,15 @@ QString grouped(const QString &national, const std::array<qsizetype, 3> &groups)
     return parts.join(u' ');
 }
 
+std::optional<QString> groupedIn(const QString &code, const QString &national)
+{
+    for (const CountryGrouping &grouping : kGroupings) {
+        if (code == QStringView(grouping.code) && national.size() == grouping.digits)
+            return grouped(national, grouping.groups);
+    }
+    return std::nullopt;
+}
+
 QString international(const QString &text)
 {
     const QString digits = text.mid(1);
@@ -113,11 +137,27 @@ QString international(const QString &text)
     const QString national = digits.mid(codeLength);
     if (national.isEmpty())
         return text;
-    for (const CountryGrouping &grouping : kGroupings) {
-        if (code == QStringView(grouping.code) && national.size() == grouping.digits)
-            return grouped(national, grouping.groups);
+    return groupedIn(code, national).value_or(groupedByThree(national));
+}
+
+// A number without its country code, of the country given.
+QString nationalIn(const QString &country, const QString &text, const QString &cleaned)
+{
+    const QString digits = phoneDigits(cleaned);
+    if (country == u"BR")
+        return digits.size() >= 10 ? brazilian(digits) : text;
+    if (country == u"US" || country == u"CA") {
+        if (digits.size() == 10)
+            return northAmericanTen(digits);
+        if (digits.size() == 11 && digits.at(0) == u'1')
+            return northAmericanTen(digits.mid(1));
+        return text;
     }
-    return groupedByThree(national);
+    for (const DialCode &dial : kDialCodes) {
+        if (country == QStringView(dial.country))
+            return groupedIn(QString::fromUtf16(dial.code), digits).value_or(text);
+    }
+    return text;
 }
 
 QString national(const QString &text, const QString &cleaned)
@@ -134,7 +174,8 @@ QString national(const QString &text, const QString &cleaned)
 
 } // namespace
 
-QString PhoneFormatter::format(const std::optional<QString> &phone)
+QString PhoneFormatter::format(
+    const std::optional<QString> &phone, const std::optional<QString> &country)
 {
     if (!phone || phone->isEmpty())
         return {};
@@ -151,5 +192,7 @@ QString PhoneFormatter::format(const std::optional<QString> &phone)
         return northAmerican(cleaned);
     if (cleaned.startsWith(u'+'))
         return international(cleaned);
+    if (country && !country->isEmpty())
+        return nationalIn(*country, *phone, cleaned);
     return national(*phone, cleaned);
 }

@@ -9,5 +9,9 @@
 /// The country code is never shown.
 class PhoneFormatter {
 public:
-    [[nodiscard]] static QString format(const std::optional<QString> &phone);
+    /// A number stored without its country code is read as a number of `country` (a
+    /// two-letter code, the company's): as typed when it is not one of that country's; without
+    /// a country, by its length as a Brazilian or North American number.
+    [[nodiscard]] static QString format(
+        const std::optional<QString> &phone, const std::optional<QString> &country = {});
 };

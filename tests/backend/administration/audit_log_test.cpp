@@ -1,5 +1,7 @@
 #include "back_office_fixture.h"
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace auditlogtest {
@@ -333,6 +335,57 @@ TEST_F(AuditLog, ARestoreFromTheTrashIsAnUpdateOfItsDeletionMark)
             { "old", { { "deleted_at", "2026-11-08T09:01:00.000Z" } } } }));
     EXPECT_EQ(
         eventsOf(entries(u"?event=updated"_s)), (std::vector<std::string> { "Client updated" }));
+}
+
+// A payment moved to another invoice and changed in amount settles both invoices: each one's
+// change is in the trail beside the payment's, by who edited it, the operator's on the user's
+// behalf inside an impersonation.
+TEST_F(AuditLog, AnEditedPaymentsInvoiceChangesAreInTheTrail)
+{
+    const std::string client = createdClient("Inês Prado", owner).toStdString();
+    const auto invoice = [&](double total) {
+        return idOf(backend.json("POST", u"/invoices"_s,
+            Json { { "client_id", client }, { "status", "sent" }, { "total", total },
+                { "currency", "BRL" } },
+            owner));
+    };
+    const QString kitchen = invoice(1240.8);
+    const QString pantry = invoice(480.5);
+    const QString payment = idOf(backend.json("POST", u"/payments"_s,
+        Json { { "invoice_id", kitchen.toStdString() }, { "amount", 200 },
+            { "payment_method", "pix" }, { "payment_date", "2026-11-08" } },
+        owner));
+    const Reply started = backend.send(
+        "POST", u"/admin/users/"_s + backend.userId(owner) + u"/impersonate"_s, {}, operatorToken);
+    ASSERT_EQ(started.status, 200) << started.bytes.toStdString();
+    const QString operatorAsOwner = QString::fromStdString(started.data()["token"]);
+    setNow(60);
+    for (const auto &[token, amount] :
+        { std::pair { owner, 250.25 }, std::pair { operatorAsOwner, 300.4 } }) {
+        const QString target = amount > 300 ? kitchen : pantry;
+        const Reply edited = backend.json("PATCH", u"/payments/"_s + payment,
+            Json { { "amount", amount }, { "invoice_id", target.toStdString() } }, token);
+        ASSERT_EQ(edited.status, 200) << edited.bytes.toStdString();
+        const Json trail = entries(u"?date_from=2026-11-08"_s);
+        ASSERT_GE(trail.size(), 3U);
+        // The invoice it lands on, the one it leaves, the payment itself, in whichever order the
+        // write settled them.
+        std::map<std::string, Json> changed;
+        for (std::size_t i = 0; i < 3; ++i) {
+            changed[trail[i]["subject_type"].get<std::string>() + " "
+                + trail[i]["subject_id"].get<std::string>()]
+                = trail[i]["properties"]["attributes"];
+            const std::string causer = token == owner ? backend.userId(owner).toStdString() : "1";
+            EXPECT_EQ(trail[i]["causer_id"], causer) << trail[i].dump();
+        }
+        const QString left = target == kitchen ? pantry : kitchen;
+        ASSERT_EQ(changed.size(), 3U);
+        EXPECT_EQ(changed["Invoice " + target.toStdString()].value("total_paid", Json()), amount)
+            << trail.dump();
+        EXPECT_EQ(changed["Invoice " + left.toStdString()].value("total_paid", Json()), 0.0)
+            << trail.dump();
+        EXPECT_TRUE(changed.contains("Payment " + payment.toStdString())) << trail.dump();
+    }
 }
 
 } // namespace auditlogtest

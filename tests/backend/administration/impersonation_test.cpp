@@ -57,6 +57,59 @@ protected:
     }
 };
 
+// What the shop has sent, or will send, out of the stand-in so far, as its data folder keeps it:
+// the mails it logged and the messages in its outbox, the rows a public route redeems (links,
+// consent states, planned review requests, invitations) and its connections to outside services;
+// and beside them the notices its members got, which stay inside the company.
+struct Effects {
+    int mails = 0;
+    int outboxFiles = 0;
+    int publicRows = 0;
+    int connections = 0;
+    int notices = 0;
+
+    [[nodiscard]] bool reachOutsideAsBefore(const Effects &before) const
+    {
+        return mails == before.mails && outboxFiles == before.outboxFiles
+            && publicRows == before.publicRows && connections == before.connections;
+    }
+};
+
+void PrintTo(const Effects &effects, std::ostream *out)
+{
+    *out << effects.mails << " mails, " << effects.outboxFiles << " outbox files, "
+         << effects.publicRows << " public rows, " << effects.connections << " connections, "
+         << effects.notices << " notices";
+}
+
+Effects effectsIn(const QString &dataFolder)
+{
+    sqlite3 *db = nullptr;
+    const QByteArray path = QDir(dataFolder).filePath(u"backend.sqlite3"_s).toUtf8();
+    EXPECT_EQ(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto count = [db](const char *sql) {
+        sqlite3_stmt *read = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &read, nullptr), SQLITE_OK) << sql;
+        const int number = sqlite3_step(read) == SQLITE_ROW ? sqlite3_column_int(read, 0) : -1;
+        sqlite3_finalize(read);
+        return number;
+    };
+    Effects effects;
+    effects.mails = count("SELECT count(*) FROM records WHERE collection = 'email-logs'");
+    effects.publicRows = count("SELECT (SELECT count(*) FROM secrets)"
+                               " + (SELECT count(*) FROM review_requests)"
+                               " + (SELECT count(*) FROM invitations)"
+                               " + (SELECT count(*) FROM records"
+                               " WHERE collection LIKE '%.consent_states')");
+    effects.connections = count("SELECT count(*) FROM records WHERE collection IN "
+                                "('qb.connection', 'cc.connection', 'gcal.accounts')");
+    effects.notices = count("SELECT count(*) FROM records WHERE collection = 'notifications'");
+    sqlite3_close(db);
+    effects.outboxFiles = int(
+        QDir(QDir(dataFolder).filePath(u"outbox"_s)).entryList({ u"*.eml"_s }, QDir::Files).size());
+    return effects;
+}
+
 // An operator works as the user for an hour of the stand-in's clock; the session is kept only
 // as its token's hash, marked with the operator, and the feed and the company's trail tell of it.
 TEST_F(Impersonation, GivesTheUsersSessionForAnHourKeptAsAHashAndMarked)
@@ -246,6 +299,23 @@ TEST_F(InsideAnImpersonation, AWriteIsTheOperatorsOnTheUsersBehalfInTheCompanysL
         [](const Json &entry) { return entry["subject_type"] == "Client"; }));
 }
 
+// The address the user signs in with is the user's own, in any case: the operator's profile
+// change sent with it in capitals mends the name and leaves the address as it was.
+TEST_F(InsideAnImpersonation, TheLoginAddressIsNeverRewrittenEvenInCapitals)
+{
+    const Reply renamed = backend.json("PUT", u"/auth/profile"_s,
+        Json { { "name", "João Prado" }, { "email", "JOAO@AURORA.EXAMPLE" } }, impersonation);
+    ASSERT_EQ(renamed.status, 200) << renamed.bytes.toStdString();
+    const Json user = backend.get(u"/auth/user"_s, owner).data()["user"];
+    EXPECT_EQ(user["email"], "joao@aurora.example");
+    EXPECT_EQ(user["name"], "João Prado");
+    EXPECT_EQ(backend
+                  .json("POST", u"/auth/login"_s,
+                      Json { { "email", "joao@aurora.example" }, { "password", "secret-pass" } })
+                  .status,
+        200);
+}
+
 // Stop ends the impersonation's session on the stand-in at once, not after its hour; the
 // owner's own session goes on.
 TEST_F(InsideAnImpersonation, StopEndsTheTokenAtOnce)
@@ -380,7 +450,9 @@ TEST_F(EveryWriteInsideAnImpersonation, IsRefusedUnlessItsRowAllowsItAndRecorded
     int refused = 0;
     for (const auto &[path, item] : description["paths"].items()) {
         for (const auto &[method, operation] : item.items()) {
-            if (method == "get" || operation["security"].empty())
+            // A read that mints something a public route redeems counts as a write.
+            if (operation["security"].empty()
+                || (method == "get" && !operation.contains("x-on-behalf")))
                 continue;
             const std::string name = method + ' ' + path;
             if (!operation.contains("x-on-behalf")) {
@@ -415,7 +487,10 @@ TEST_F(EveryWriteInsideAnImpersonation, IsRefusedUnlessItsRowAllowsItAndRecorded
         if (walked.method == "DELETE" || kNever.match(walked.path).hasMatch())
             faults.push_back(walked.name + ": allowed on the user's behalf");
         const int before = entriesOnBehalf();
+        const Effects sent = effectsIn(backend.dataFolder());
         const Reply reply = backend.send(walked.method, walked.path, "{}", impersonation);
+        if (!effectsIn(backend.dataFolder()).reachOutsideAsBefore(sent))
+            faults.push_back(walked.name + ": sent something out of the company");
         if (reply.status == 403 && reply.json.value("error_code", std::string()) == "impersonation")
             faults.push_back(walked.name + ": refused, though its row allows it");
         if (reply.status >= 300)
@@ -431,5 +506,178 @@ TEST_F(EveryWriteInsideAnImpersonation, IsRefusedUnlessItsRowAllowsItAndRecorded
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
 }
+
+// An allowed write whose effect would leave the company: what the operator sends and what the
+// user's own session then finds.
+struct EffectCase {
+    const char *name;
+    QByteArray method;
+    // `{project}`, `{order}`, `{quote}` and `{company}` are the case's own records.
+    const char *path;
+    const char *body;
+    // Whether the operator's write is taken, with what it sends out held back; else refused.
+    bool taken;
+    // What the write makes: the notices the operator's gives, what the user's own sends out.
+    Effects effects;
+};
+
+void PrintTo(const EffectCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// Ana's shop: its stages mail the client, ask for a review or tell the team once a job enters
+// them; a job of Ana Souza's has an order placed from its accepted quote, and a second job a
+// quote whose acceptance takes it into a stage that mails her.
+class WriteEffectsInsideAnImpersonation : public Impersonation,
+                                          public testing::WithParamInterface<EffectCase> {
+protected:
+    void SetUp() override
+    {
+        Impersonation::SetUp();
+        stageActions("layout",
+            Json::array({ Json { { "type", "notify_client" }, { "enabled", true },
+                { "subject", "Your layout is ready" }, { "message", "Come and see it." } } }));
+        stageActions("template",
+            Json::array({ Json {
+                { "type", "request_review" }, { "enabled", true }, { "delay_hours", 2 } } }));
+        stageActions("production",
+            Json::array({ Json { { "type", "notify_team" }, { "enabled", true },
+                { "roles", Json::array({ "owner" }) }, { "message", "Cutting starts." } } }));
+        client = idOf(backend.json("POST", u"/clients"_s,
+            Json { { "name", "Ana Souza" }, { "email", "ana@souza.example" } }, owner));
+        project = newJob("Souza kitchen");
+        const QString quote = newQuote(project);
+        const Reply accepted = backend.json(
+            "POST", u"/quotes/"_s + quote + u"/mark-accepted"_s, Json::object(), owner);
+        ASSERT_EQ(accepted.status, 200) << accepted.bytes.toStdString();
+        order = idOf(backend.json("POST", u"/orders/from-quote/"_s + quote,
+            Json { { "payment_terms", "net_30" }, { "deposit_required", false } }, owner));
+        stageActions("approved",
+            Json::array({ Json { { "type", "notify_client" }, { "enabled", true },
+                { "subject", "Your kitchen is approved" }, { "message", "We start soon." } } }));
+        const QString pantry = newJob("Souza pantry");
+        openQuote = newQuote(pantry);
+        // An accepted quote takes a quoted job on.
+        ASSERT_EQ(backend
+                      .json("PATCH", u"/projects/"_s + pantry + u"/stage"_s,
+                          Json { { "stage", "quoted" } }, owner)
+                      .status,
+            200);
+        const Reply started = impersonate(backend.userId(owner), operatorToken);
+        ASSERT_EQ(started.status, 200) << started.bytes.toStdString();
+        impersonation = QString::fromStdString(started.data()["token"].get<std::string>());
+    }
+
+    QString newJob(const char *title)
+    {
+        return idOf(backend.json("POST", u"/projects"_s,
+            Json { { "title", title }, { "client_id", client.toStdString() } }, owner));
+    }
+
+    QString newQuote(const QString &job)
+    {
+        return idOf(backend.json("POST", u"/quotes"_s,
+            Json { { "project_id", job.toStdString() }, { "currency", "BRL" }, { "status", "sent" },
+                { "line_items",
+                    Json::array({ Json { { "name", "Base B60" }, { "qty", 3 },
+                        { "unit_price", 412.35 }, { "total", 1237.05 } } }) },
+                { "subtotal", 1237.05 }, { "total", 1237.05 } },
+            owner));
+    }
+
+    void stageActions(const char *slug, const Json &actions)
+    {
+        for (const Json &stage : backend.get(u"/kanban-stages"_s, owner).data()) {
+            if (stage["slug"] != slug)
+                continue;
+            const Reply saved = backend.json("PATCH",
+                u"/kanban-stages/"_s + QString::fromStdString(stage["id"].get<std::string>()),
+                Json { { "auto_actions", actions } }, owner);
+            ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+            return;
+        }
+        FAIL() << "no stage " << slug;
+    }
+
+    Reply sendAs(const EffectCase &c, const QString &token)
+    {
+        const auto filled = [this](const char *text) {
+            return QString::fromUtf8(text)
+                .replace(u"{project}"_s, project)
+                .replace(u"{order}"_s, order)
+                .replace(u"{quote}"_s, openQuote)
+                .replace(u"{company}"_s, backend.companyId(owner));
+        };
+        return backend.send(c.method, filled(c.path), filled(c.body).toUtf8(), token);
+    }
+
+    QString client;
+    QString project;
+    QString order;
+    QString openQuote;
+    QString impersonation;
+};
+
+// Inside the impersonation a write that would mail a client or a supplier, plan a review
+// request or mint a consent state is refused and leaves nothing, and the user's own session makes
+// the same write and its effect; a write whose event moves the job is taken without the move that
+// would mail, which is told with it; a notice to the team is the operator's, on the user's behalf.
+TEST_P(WriteEffectsInsideAnImpersonation, NothingLeavesTheCompanyOnTheUsersBehalf)
+{
+    const EffectCase &c = GetParam();
+    const Effects before = effectsIn(backend.dataFolder());
+    const QByteArray project = backend.get(u"/projects/"_s + this->project, owner).bytes;
+    const Reply operators = sendAs(c, impersonation);
+    const Effects afterOperator = effectsIn(backend.dataFolder());
+    EXPECT_TRUE(afterOperator.reachOutsideAsBefore(before))
+        << testing::PrintToString(before) << " became " << testing::PrintToString(afterOperator);
+    EXPECT_EQ(afterOperator.notices, before.notices + c.effects.notices);
+    if (c.taken) {
+        ASSERT_EQ(operators.status, 200) << operators.bytes.toStdString();
+        const Json entries = backend.get(u"/audit-logs"_s, owner).data();
+        ASSERT_FALSE(entries.empty());
+        EXPECT_EQ(entries[0]["causer_id"], "1") << entries[0].dump();
+        EXPECT_EQ(entries[0]["on_behalf_of_id"], backend.userId(owner).toStdString());
+        if (c.effects.notices == 0) {
+            const Json refused = operators.json.value("stage_moves_refused", Json::array());
+            ASSERT_EQ(refused.size(), 1U) << operators.bytes.toStdString();
+            EXPECT_EQ(refused[0]["error_code"], "impersonation");
+        }
+        return;
+    }
+    EXPECT_EQ(operators.status, 403) << operators.bytes.toStdString();
+    EXPECT_EQ(operators.json.value("error_code", std::string()), "impersonation");
+    EXPECT_EQ(backend.get(u"/projects/"_s + this->project, owner).bytes, project)
+        << "the refused write kept nothing";
+    const Reply own = sendAs(c, owner);
+    EXPECT_LT(own.status, 300) << own.bytes.toStdString();
+    const Effects afterUser = effectsIn(backend.dataFolder());
+    EXPECT_EQ(afterUser.mails, afterOperator.mails + c.effects.mails);
+    EXPECT_EQ(afterUser.outboxFiles, afterOperator.outboxFiles + c.effects.outboxFiles);
+    EXPECT_EQ(afterUser.publicRows, afterOperator.publicRows + c.effects.publicRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, WriteEffectsInsideAnImpersonation,
+    testing::Values(EffectCase { "AStageThatMailsTheClient", "PATCH", "/projects/{project}/stage",
+                        R"({"stage":"layout"})", false, { .mails = 1, .outboxFiles = 1 } },
+        EffectCase { "AStageThatAsksTheClientForAReview", "PATCH", "/projects/{project}/stage",
+            R"({"stage":"template"})", false, { .publicRows = 1 } },
+        EffectCase { "CompletingTheJob", "PUT", "/projects/{project}/stage",
+            R"({"stage":"completed"})", false, { .publicRows = 1 } },
+        EffectCase { "PlacingTheOrderWithTheMaker", "PATCH", "/orders/{order}/fulfillment",
+            R"({"order_status":"ordered","supplier_email":"pedidos@fabrica.example"})", false,
+            { .mails = 1, .outboxFiles = 1 } },
+        EffectCase {
+            "ConnectingQuickBooks", "GET", "/quickbooks/auth-url", "", false, { .publicRows = 1 } },
+        EffectCase {
+            "ConnectingCompanyCam", "GET", "/companycam/auth-url", "", false, { .publicRows = 1 } },
+        EffectCase { "ConnectingGoogleCalendar", "GET", "/google-calendar/auth-url", "", false,
+            { .publicRows = 1 } },
+        EffectCase { "AnAcceptanceWhoseMoveMailsTheClient", "POST", "/quotes/{quote}/mark-accepted",
+            "{}", true, {} },
+        EffectCase { "AStageThatTellsTheTeam", "PATCH", "/projects/{project}/stage",
+            R"({"stage":"production"})", true, { .notices = 1 } }),
+    [](const testing::TestParamInfo<EffectCase> &info) { return std::string(info.param.name); });
 
 } // namespace impersonationtest

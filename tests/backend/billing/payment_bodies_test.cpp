@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using backendtest::BodyCase;
 using backendtest::Json;
@@ -111,5 +113,32 @@ INSTANTIATE_TEST_SUITE_P(Backend, PaymentBodies,
                 "card_number":"4242424242424242"})",
             "card_number" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A payment is recorded with its amount, its method and its day, and the description marks each
+// required: a program reading it is refused for nothing it was not told of. A change of one
+// names only what it changes.
+TEST(PaymentDescription, MarksRequiredWhatARecordedPaymentNeeds)
+{
+    backendtest::BackendProcess backend;
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
+    const Json paths = backend.get(u"/openapi.json"_s, {}).json["paths"];
+    const auto required = [&](const char *path, const char *method) {
+        return paths[path][method]["requestBody"]["content"]["application/json"]["schema"].value(
+            "required", Json::array());
+    };
+    const Json payment { { "amount", 120.5 }, { "payment_method", "pix" },
+        { "payment_date", "2026-06-01" } };
+    const Json recorded = required("/payments", "post");
+    for (const char *member : { "amount", "payment_method", "payment_date" }) {
+        EXPECT_NE(std::ranges::find(recorded, Json(member)), recorded.end()) << member;
+        Json without = payment;
+        without.erase(member);
+        const backendtest::Reply refused = backend.json("POST", u"/payments"_s, without, ann);
+        EXPECT_EQ(refused.status, 422) << member;
+        EXPECT_TRUE(refused.json["errors"].contains(member)) << refused.bytes.toStdString();
+    }
+    EXPECT_EQ(backend.json("POST", u"/payments"_s, payment, ann).status, 201);
+    EXPECT_TRUE(required("/payments/{id}", "put").empty());
+}
 
 } // namespace paymentbodiestest

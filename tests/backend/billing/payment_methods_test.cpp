@@ -5,6 +5,7 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using salestest::BackendProcess;
 using salestest::idOf;
 using salestest::Json;
 using salestest::Reply;
@@ -12,22 +13,43 @@ using salestest::SalesShop;
 
 namespace paymentmethodstest {
 
-// A shop of its own per test: the cases change the whole list of Ann's methods.
+// The default methods a company of `country` gets, named in `locale`.
+struct CountryDefaults {
+    const char *country;
+    const char *locale;
+    std::vector<std::string> names;
+};
+
+// The names of the methods of the company of `token`, in the list's order.
+std::vector<std::string> methodNames(BackendProcess &backend, const QString &token)
+{
+    std::vector<std::string> found;
+    for (const Json &each : backend.get(u"/payment-methods"_s, token).data())
+        found.push_back(each.at("name").get<std::string>());
+    return found;
+}
+
+// A shop of its own per test: the cases change the whole list of Ann's methods, which starts
+// from the fixture's "cash" alone, the defaults the company was made with taken away.
 class PaymentMethods : public testing::Test {
 protected:
+    void SetUp() override
+    {
+        for (const Json &each : shop.backend.get(u"/payment-methods"_s, shop.ann).data()) {
+            if (each["name"] != "cash")
+                shop.backend.send("DELETE",
+                    u"/payment-methods/"_s + QString::fromStdString(each["id"].get<std::string>()),
+                    {}, shop.ann);
+        }
+    }
+
     QString method(const char *name, const QString &token = {})
     {
         return idOf(shop.backend.json("POST", u"/payment-methods"_s, Json { { "name", name } },
             token.isEmpty() ? shop.ann : token));
     }
     // The names of Ann's methods as the list gives them.
-    std::vector<std::string> names()
-    {
-        std::vector<std::string> found;
-        for (const Json &each : shop.backend.get(u"/payment-methods"_s, shop.ann).data())
-            found.push_back(each.at("name").get<std::string>());
-        return found;
-    }
+    std::vector<std::string> names() { return methodNames(shop.backend, shop.ann); }
     Reply reorder(const Json &ids, const QString &token = {})
     {
         return shop.backend.json("POST", u"/payment-methods/reorder"_s,
@@ -87,20 +109,16 @@ TEST_F(PaymentMethods, ResettingPutsTheDefaultSetInPlaceOfEveryMethod)
         EXPECT_EQ(each["is_active"], true);
         EXPECT_TRUE(each["icon"].is_string());
     }
-    // Bob's methods are his own.
-    const Json bobs = shop.backend.get(u"/payment-methods"_s, shop.bob).data();
-    EXPECT_TRUE(bobs.empty()) << bobs.dump();
+    // Bob's methods are his own: those his company was made with.
+    EXPECT_EQ(methodNames(shop.backend, shop.bob),
+        (std::vector<std::string> { "Cash", "Check", "Credit Card", "ACH" }));
 }
 
 // The default set follows the company's country and speaks its language: a Brazilian shop's
 // takes PIX after cash, whatever the language; elsewhere there is none.
 TEST_F(PaymentMethods, TheDefaultSetOfABrazilianCompanyHoldsPix)
 {
-    const struct {
-        const char *country;
-        const char *locale;
-        std::vector<std::string> names;
-    } cases[] = {
+    const CountryDefaults cases[] = {
         { "BR", "pt-BR",
             { "Dinheiro", "PIX", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
         { "Brazil", "en-US", { "Cash", "PIX", "Check", "Credit Card", "ACH" } },
@@ -124,6 +142,31 @@ TEST_F(PaymentMethods, TheDefaultSetOfABrazilianCompanyHoldsPix)
                       .status,
             200);
         EXPECT_EQ(names(), c.names) << c.country << " " << c.locale;
+    }
+}
+
+// A company can record a payment as soon as it is made: it starts with the default set of its
+// country, in its language, a Brazilian one with PIX.
+TEST(NewCompanyPaymentMethods, AreItsCountrysDefaultsInItsLanguage)
+{
+    BackendProcess backend;
+    const CountryDefaults cases[] = {
+        { "BR", "pt-BR",
+            { "Dinheiro", "PIX", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
+        { "Portugal", "pt-PT",
+            { "Dinheiro", "Cheque", "Cartão de Crédito", "Transferência Bancária" } },
+        { "", "", { "Cash", "Check", "Credit Card", "ACH" } },
+    };
+    int made = 0;
+    for (const auto &c : cases) {
+        const QString owner = backend.registerUser(u"owner%1@example.com"_s.arg(++made));
+        Json company { { "name", "Shop" } };
+        if (*c.country)
+            company.update(Json { { "country", c.country }, { "locale", c.locale } });
+        ASSERT_EQ(backend.json("POST", u"/companies"_s, company, owner).status, 201);
+        EXPECT_EQ(methodNames(backend, owner), c.names) << c.country;
+        for (const Json &each : backend.get(u"/payment-methods"_s, owner).data())
+            EXPECT_EQ(each["is_active"], true);
     }
 }
 

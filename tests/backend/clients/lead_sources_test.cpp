@@ -64,6 +64,21 @@ TEST_F(LeadSourcesLive, AFormPostedToTheAddressBecomesALeadInTheSourcesColumn)
     EXPECT_EQ(counted.leadsCount, 1);
 }
 
+// A card typed into the shop's web form is refused with the submission and kept nowhere: no
+// lead, no sample of what came.
+TEST_F(LeadSourcesLive, ASubmissionHoldingACardIsRefusedAndKeptNowhere)
+{
+    LeadSourceDataSource sources(apiClient());
+    const QString measured = newStage("Measured", "measured");
+    const LeadSource created = awaitTask(sources.createSource(u"Landing page"_s, measured));
+    const auto reply = submit(created.endpointUrl,
+        Json { { "full_name", "Ana Souza" }, { "message", "Charge 4111 1111 1111 1111, cvc 737" },
+            { "card_number", "4111111111111111" } });
+    EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
+    EXPECT_TRUE(titlesIn(measured).isEmpty());
+    EXPECT_EQ(awaitTask(sources.getSources()).constFirst().receivedCount, 0);
+}
+
 // The address is given by the write that made it; a list or a change answers none of it.
 TEST_F(LeadSourcesLive, OnlyTheCreateAndTheNewAddressAnswerIt)
 {

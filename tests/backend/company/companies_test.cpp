@@ -296,8 +296,8 @@ TEST_F(Scoping, AnotherCompanysRecordsAreNotFound)
     EXPECT_EQ(backend.send("DELETE", client, {}, bob).status, 404);
     EXPECT_EQ(backend.get(u"/projects/"_s + annsProject + u"/files"_s, bob).status, 404);
     EXPECT_EQ(backend
-                  .json("POST", u"/projects/"_s + annsProject + u"/files"_s,
-                      Json { { "name", "x" } }, bob)
+                  .form(u"/projects/"_s + annsProject + u"/files"_s, {},
+                      { { u"files[]"_s, u"x.pdf"_s, "application/pdf", "%PDF-1.4 x" } }, bob)
                   .status,
         404);
     EXPECT_EQ(backend

@@ -45,8 +45,11 @@ TEST_F(CompanyFilesBackend, ListsMediaAndProjectFilesWithTheirSizes)
         = backend.json("POST", u"/projects"_s, Json { { "title", "Kitchen" } }, ann).data()["id"];
     const QString files = u"/projects/"_s + QString::fromStdString(projectId) + u"/files"_s;
     ASSERT_EQ(
-        backend.json("POST", files, Json { { "name", "plan.pdf" }, { "size", 512 } }, ann).status,
-        201);
+        backend
+            .form(files, {},
+                { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", QByteArray(512, 'p') } }, ann)
+            .status,
+        200);
 
     const Json listing = backend.get(path(u"/files"_s), ann).data();
     EXPECT_EQ(listing["total_files"], 2);

@@ -1,4 +1,5 @@
 #include "backend_process.h"
+#include "outside_connection.h"
 #include "support/wait.h"
 
 #include <QProcess>
@@ -11,16 +12,21 @@
 using namespace Qt::StringLiterals;
 using backendtest::BackendProcess;
 using backendtest::Json;
+using backendtest::OutsideConnection;
 using backendtest::Reply;
+using testsupport::holdsFor;
 using testsupport::waitUntil;
 
 namespace {
 
 // A receiver on loopback, as a company's own server: Python's http.server checks each call's
-// signature with `hmac` against the secret it was given and prints one JSON line per call.
+// signature with `hmac` against the secret it was given and prints one JSON line per call. A
+// slow one says it holds a call and answers it only once told to.
 class Receiver {
 public:
-    explicit Receiver(int answer)
+    enum Pace { Quick, Slow };
+
+    explicit Receiver(int answer, Pace pace = Quick)
     {
         _secretFile.open();
         _python.start(u"/usr/bin/python3"_s,
@@ -28,9 +34,13 @@ public:
                 u"import sys, json, hmac, hashlib\n"
                 "from http.server import HTTPServer, BaseHTTPRequestHandler\n"
                 "answer = int(sys.argv[1])\n"
+                "slow = sys.argv[3] == 'slow'\n"
                 "class Hook(BaseHTTPRequestHandler):\n"
                 "    def do_POST(self):\n"
                 "        body = self.rfile.read(int(self.headers['Content-Length']))\n"
+                "        if slow:\n"
+                "            print(json.dumps({'held': True}), flush=True)\n"
+                "            sys.stdin.readline()\n"
                 "        secret = open(sys.argv[2], 'rb').read().strip()\n"
                 "        wanted = 'sha256=' + hmac.new(secret, body, hashlib.sha256).hexdigest()\n"
                 "        given = self.headers.get('X-Webhook-Signature', '')\n"
@@ -44,7 +54,8 @@ public:
                 "server = HTTPServer(('127.0.0.1', 0), Hook)\n"
                 "print(server.server_port, flush=True)\n"
                 "server.serve_forever()\n"_s,
-                QString::number(answer), _secretFile.fileName() });
+                QString::number(answer), _secretFile.fileName(),
+                pace == Slow ? u"slow"_s : u"quick"_s });
         waitUntil([&] { return _python.canReadLine(); });
         _port = _python.readLine().trimmed().toInt();
     }
@@ -65,19 +76,38 @@ public:
         _secretFile.write(QByteArray::fromStdString(secret));
         _secretFile.flush();
     }
-    // The calls taken so far.
+    // The calls answered so far.
     std::vector<Json> calls()
     {
-        while (_python.canReadLine())
-            _calls.push_back(Json::parse(_python.readLine().toStdString()));
+        read();
         return _calls;
     }
+    // How many calls a slow receiver has held so far.
+    int held()
+    {
+        read();
+        return _held;
+    }
+    // A slow receiver answers the call it holds.
+    void answer() { _python.write("\n"); }
 
 private:
+    void read()
+    {
+        while (_python.canReadLine()) {
+            Json line = Json::parse(_python.readLine().toStdString());
+            if (line.contains("held"))
+                ++_held;
+            else
+                _calls.push_back(std::move(line));
+        }
+    }
+
     QTemporaryFile _secretFile;
     QProcess _python;
     int _port = 0;
     std::vector<Json> _calls;
+    int _held = 0;
 };
 
 // Ann owns "Oak" with Bob as a plain member; Cat owns "Elm". The stand-in calls the ports of
@@ -289,6 +319,49 @@ TEST_F(WebhookDeliveries, NoOtherPortOfThisMachineIsCalledAndAFailureTellsNothin
     EXPECT_EQ(refused["status"], "failed");
     EXPECT_EQ(refused["response_status"], 500);
     EXPECT_EQ(refused["error"], "The receiver did not take the delivery.");
+}
+
+// Another program holds the write lock on the data file for ten seconds while a slow receiver
+// answers a delivery: the delivery's bookkeeping waits its turn as the writes do, the stand-in
+// goes on answering all along, and once the lock is gone the delivery is written down once.
+TEST_F(WebhookDeliveries, AnOutsideLockHoldsUpTheDeliverysBookkeepingAndNeverEndsTheStandIn)
+{
+    Receiver slow(200, Receiver::Slow);
+    start({ slow.port() });
+    const MadeHook made = hook(slow.url());
+    slow.useSecret(made.secret);
+    const Reply client = backend->json("POST", u"/clients"_s,
+        Json { { "name", "Marcenaria Ipê" }, { "email", "obra@ipe.com.br" } }, ann);
+    ASSERT_EQ(client.status, 201) << client.bytes.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return slow.held() == 1; }));
+    const std::string delivery = deliveries(made.id)[0]["id"];
+
+    OutsideConnection outside(backend->dataFolder());
+    outside.execute("BEGIN IMMEDIATE");
+    outside.execute("UPDATE records SET data = json_set(data, '$.phone', '555-0300') WHERE id = "
+        + client.data()["id"].get<std::string>());
+    slow.answer();
+    ASSERT_TRUE(waitUntil([&] {
+        return backend->log().contains("the webhook delivery " + QByteArray::fromStdString(delivery)
+            + " waits for another program's lock on the database");
+    })) << backend->log().toStdString();
+    EXPECT_TRUE(holdsFor([&] { return backend->running(); }, std::chrono::seconds(10)))
+        << backend->log().toStdString();
+    EXPECT_EQ(backend->get(u"/clients"_s, ann).status, 200) << "reads answer meanwhile";
+    EXPECT_EQ(deliveries(made.id)[0]["status"], "pending");
+    outside.execute("COMMIT");
+
+    const Json delivered = settled(made.id);
+    EXPECT_EQ(delivered["status"], "succeeded");
+    EXPECT_EQ(delivered["response_status"], 200);
+    EXPECT_EQ(delivered["attempts"], 1);
+    EXPECT_EQ(slow.calls().size(), 1U);
+    EXPECT_EQ(deliveries(made.id).size(), 1U);
+    EXPECT_EQ(backend->get(u"/webhooks"_s, ann).data()[0]["consecutive_failures"], 0);
+    EXPECT_EQ(
+        backend->json("POST", u"/clients"_s, Json { { "name", "Ateliê Cedro" } }, ann).status, 201)
+        << "the same stand-in takes writes again";
+    EXPECT_TRUE(backend->running());
 }
 
 } // namespace

@@ -133,4 +133,63 @@ TEST(OutboxAttachments, AMailByHandCarriesTheProjectsFilesItNames)
     EXPECT_EQ(mail["attachments"][0]["size"], sheet.size());
 }
 
+// A mail leaves only with the write that made it: a stage's mail to the client is queued first,
+// the move's own action after it is refused, and the move leaves no message in the outbox, no
+// entry in the e-mail log and no line of it in the log.
+TEST(OutboxAfterCommit, AWriteRefusedAfterItsMailSendsNothing)
+{
+    BackendProcess backend;
+    const QString ann = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak & Co"_s);
+    const QString outsider
+        = backend.userId(backend.ownerWithCompany(u"eve@elsewhere.example"_s, u"Elm"_s));
+    std::string layout;
+    for (const Json &stage : backend.get(u"/kanban-stages"_s, ann).data()) {
+        if (stage["slug"] == "layout")
+            layout = stage["id"];
+    }
+    ASSERT_EQ(backend
+                  .json("PATCH", u"/kanban-stages/"_s + QString::fromStdString(layout),
+                      Json { { "auto_actions",
+                          Json::array({ Json { { "type", "notify_client" }, { "enabled", true },
+                              { "subject", "Your layout is ready" } } }) } },
+                      ann)
+                  .status,
+        200);
+    const std::string client
+        = backend
+              .json("POST", u"/clients"_s,
+                  Json { { "name", "Maria Reis" }, { "email", "maria@client.example" } }, ann)
+              .data()["id"];
+    const std::string project
+        = backend
+              .json("POST", u"/projects"_s,
+                  Json { { "title", "Reis kitchen" }, { "client_id", client } }, ann)
+              .data()["id"];
+    const Reply refused
+        = backend.json("PATCH", u"/projects/"_s + QString::fromStdString(project) + u"/stage"_s,
+            Json { { "stage", "layout" },
+                { "additional_actions",
+                    Json::array({ Json { { "type", "notify_team" }, { "enabled", true },
+                        { "member_ids", Json::array({ outsider.toStdString() }) } } }) } },
+            ann);
+    ASSERT_EQ(refused.status, 422) << refused.bytes.toStdString();
+    const auto messages = [&] {
+        return QDir(backend.dataFolder() + u"/outbox"_s)
+            .entryList({ u"*.eml"_s }, QDir::Files)
+            .size();
+    };
+    EXPECT_EQ(messages(), 0);
+    EXPECT_TRUE(backend.get(u"/email-logs"_s, ann).data().empty());
+    EXPECT_FALSE(backend.log().contains("to maria@client.example")) << backend.log().toStdString();
+
+    // The same move without the refused action mails the client.
+    ASSERT_EQ(backend
+                  .json("PATCH", u"/projects/"_s + QString::fromStdString(project) + u"/stage"_s,
+                      Json { { "stage", "layout" } }, ann)
+                  .status,
+        200);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_TRUE(backend.log().contains("to maria@client.example")) << backend.log().toStdString();
+}
+
 } // namespace

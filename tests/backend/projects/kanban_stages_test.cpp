@@ -207,7 +207,8 @@ TEST(KanbanStagesStandIn, RestoreBringsAStageBackUnlessItsSlugWasTaken)
     const QString again
         = salestest::idOf(company.send("POST", u"/kanban-stages"_s, Json { { "name", "Design" } }));
     const Reply refused = company.send("POST", u"/kanban-stages/"_s + design + u"/restore"_s);
-    EXPECT_EQ(refused.status, 422);
+    EXPECT_EQ(refused.status, 409);
+    EXPECT_EQ(refused.json["error_code"], "slug_taken");
     ASSERT_EQ(company.send("DELETE", u"/kanban-stages/"_s + again).status, 200);
     const Reply restored = company.send("POST", u"/kanban-stages/"_s + design + u"/restore"_s);
     ASSERT_EQ(restored.status, 200) << restored.bytes.toStdString();

@@ -226,8 +226,8 @@ TEST(ProjectSummary, CountsTheRecordsThatHangOnTheProject)
     s.quote(Json { { "total", 999 } });
     const QString invoice = s.invoice(Json { { "project_id", id }, { "total", 500 } });
     s.pay(invoice, 120);
-    s.backend.json(
-        "POST", u"/projects/"_s + project + u"/files"_s, Json { { "name", "plan.pdf" } }, s.ann);
+    s.backend.form(u"/projects/"_s + project + u"/files"_s, {},
+        { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", "%PDF-1.4 plan" } }, s.ann);
 
     const Reply reply = s.backend.get(u"/projects/"_s + project + u"/summary"_s, s.ann);
     ASSERT_EQ(reply.status, 200);

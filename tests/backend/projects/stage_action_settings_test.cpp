@@ -123,12 +123,22 @@ INSTANTIATE_TEST_SUITE_P(KanbanStagesStandIn, ActionSettings,
             R"({"type":"create_activity","activities":[{"bump_check_time":"3:00"}]})", 422 },
         SettingsCase { "activity_for_another_companys_user",
             R"({"type":"create_activity","activities":[{"member_ids":["{outsider}"]}]})", 422 },
+        SettingsCase { "activity_assigned_to_another_companys_user",
+            R"({"type":"create_activity","activities":[{"assigned_to":"{outsider}"}]})", 422 },
+        SettingsCase { "activity_with_another_companys_participant",
+            R"({"type":"create_activity","activities":[{"participant_ids":["{member}","{outsider}"]}]})",
+            422 },
+        SettingsCase { "activity_assigned_to_a_member_with_nobody_else",
+            R"({"type":"create_activity","activities":[{"assigned_to":"{member}","participant_ids":[]}]})",
+            200 },
         SettingsCase { "task_due_today_for_a_member",
             R"({"type":"create_task","days_from_now":0,"assign_to":"specific_user","assign_to_user_id":"{member}"})",
             200 },
         SettingsCase { "task_in_the_past", R"({"type":"create_task","days_from_now":-3})", 422 },
         SettingsCase { "task_for_another_companys_user",
             R"({"type":"create_task","assign_to_user_id":"{outsider}"})", 422 },
+        SettingsCase { "task_assigned_to_another_companys_user",
+            R"({"type":"create_task","assigned_to":"{outsider}"})", 422 },
         SettingsCase { "client_notice_with_templates",
             R"({"type":"notify_client","channels":["email","sms"],"template_slug":"stage-moved","sms_template_slug":"stage-text"})",
             200 },
@@ -160,6 +170,36 @@ INSTANTIATE_TEST_SUITE_P(KanbanStagesStandIn, ActionSettings,
         SettingsCase { "review_with_an_unknown_template",
             R"({"type":"request_review","email_template_slug":"nope"})", 422 }),
     [](const testing::TestParamInfo<SettingsCase> &info) { return info.param.name; });
+
+// What a move brings of its own is held to the same people as a saved action: a notice or an
+// activity for someone of another company refuses the move, names the field, and tells nobody.
+TEST(KanbanStagesStandIn, AMovesOwnActionsNamingAnotherCompanysPeopleAreRefused)
+{
+    ActionShop &shop = actionShop();
+    const QString project
+        = salestest::idOf(shop.send(shop.owner, "/projects", Json { { "title", "Cedar pantry" } }));
+    const QString outsider = QString::fromStdString(shop.outsider);
+    for (const Json &body :
+        { Json { { "stage", "design" },
+              { "additional_actions",
+                  Json::array({ Json { { "type", "notify_team" }, { "enabled", true },
+                      { "member_ids", Json::array({ shop.member, shop.outsider }) } } }) } },
+            Json { { "stage", "design" },
+                { "additional_actions",
+                    Json::array({ Json { { "type", "create_activity" }, { "enabled", true },
+                        { "activities",
+                            Json::array({ Json { { "activity_type", "measurement" },
+                                { "assigned_to", shop.outsider } } }) } } }) } } }) {
+        const Reply moved = shop.shop.backend.json(
+            "PATCH", u"/projects/"_s + project + u"/stage"_s, body, shop.owner);
+        EXPECT_EQ(moved.status, 422) << moved.bytes.toStdString();
+        EXPECT_TRUE(moved.json["errors"].contains("additional_actions.0.auto_actions"))
+            << moved.bytes.toStdString();
+    }
+    EXPECT_EQ(shop.shop.backend.get(u"/projects/"_s + project, shop.owner).data()["stage"], "lead");
+    EXPECT_TRUE(shop.shop.backend.get(u"/notifications"_s, shop.other).data().empty());
+    EXPECT_TRUE(shop.shop.backend.get(u"/notifications"_s, shop.owner).data().empty());
+}
 
 TEST(KanbanStagesStandIn, APreviewWithoutAProjectIsFilledWithSampleValuesAndSaysSo)
 {

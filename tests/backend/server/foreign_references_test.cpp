@@ -247,7 +247,22 @@ QString filled(QString text)
             == 201;
     }();
     EXPECT_TRUE(methods);
+    // Files Ann's company stored: a picture, and a document that is none.
+    const auto stored = [&](const QString &name, const QByteArray &type, const QByteArray &bytes) {
+        return QString::fromStdString(
+            s.backend
+                .form(u"/storage/upload"_s, { { u"folder"_s, u"user_profiles"_s } },
+                    { { u"file"_s, name, type, bytes } }, s.ann)
+                .json["url"]
+                .get<std::string>());
+    };
+    static const QString picture
+        = stored(u"ann.png"_s, "image/png", QByteArray("\x89PNG\r\n\x1a\n", 8) + "rest");
+    static const QString document
+        = stored(u"ann.png"_s, "image/png", QByteArrayLiteral("%PDF-1.4 not a picture"));
     return text.replace(u"{draft}"_s, draft)
+        .replace(u"{picture}"_s, picture)
+        .replace(u"{document}"_s, document)
         .replace(u"{issued}"_s, issued)
         .replace(u"{line}"_s, line)
         .replace(u"{company}"_s, s.companyOf(s.ann));
@@ -341,6 +356,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, WrittenValues,
         // Only the company's own uploads: the program would fetch any address at every PDF.
         ValueCase { "PdfLogoOfAnotherSite", "PUT", "/companies/{company}/settings/quote-pdf",
             R"({"pdf_logo_url":"https://oak.example/logo.png"})", "pdf_logo_url" },
+        ValueCase { "PdfLogoOfAStoredDocument", "PUT", "/companies/{company}/settings/quote-pdf",
+            R"({"pdf_logo_url":"{document}"})", "pdf_logo_url" },
+        ValueCase { "PdfLogoOfAStoredPicture", "PUT", "/companies/{company}/settings/quote-pdf",
+            R"({"pdf_logo_url":"{picture}"})", nullptr },
+        ValueCase { "CompanyLogoOfAStoredDocument", "PUT", "/companies/{company}",
+            R"({"logo":"{document}"})", "logo" },
+        ValueCase { "MailLogoOfAStoredDocument", "PUT",
+            "/companies/{company}/settings/email-template", R"({"header_logo_url":"{document}"})",
+            "header_logo_url" },
+        // Every teammate's program shows the picture: one of another site would be fetched by all.
+        ValueCase { "AvatarOfAnotherSite", "PUT", "/auth/profile",
+            R"({"name":"Ann","email":"ann@example.com","avatar":"https://tracker.example/p.gif"})",
+            "avatar" },
+        ValueCase { "AvatarOfAStoredDocument", "PUT", "/auth/profile",
+            R"({"name":"Ann","email":"ann@example.com","avatar":"{document}"})", "avatar" },
+        ValueCase { "AvatarOfAStoredPicture", "PUT", "/auth/profile",
+            R"({"name":"Ann","email":"ann@example.com","avatar":"{picture}"})", nullptr },
         ValueCase { "TestMailToAnyone", "POST",
             "/companies/{company}/settings/email-template/send-test",
             R"({"email":"someone@elsewhere.example"})", "email" },

@@ -36,6 +36,8 @@ struct EmptyBody {
     const char *method;
     const char *path; // "{client}" is the client
     const char *collection; // what must stay as it was
+    // The member the refusal names: the body itself, or the first a write requires.
+    const char *refused = "body";
 };
 
 class EmptyBodies : public Bodies, public testing::WithParamInterface<EmptyBody> { };
@@ -49,7 +51,7 @@ TEST_P(EmptyBodies, AreRefusedWhereAWriteNeedsABody)
     const Reply reply = backend->send(
         c.method, QString::fromUtf8(c.path).replace(u"{client}"_s, *client), {}, *ann);
     EXPECT_EQ(reply.status, 422) << reply.bytes.toStdString();
-    EXPECT_TRUE(reply.json["errors"].contains("body")) << reply.bytes.toStdString();
+    EXPECT_TRUE(reply.json["errors"].contains(c.refused)) << reply.bytes.toStdString();
     EXPECT_EQ(backend->get(QString::fromUtf8(c.collection), *ann).bytes, before);
 }
 
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EmptyBodies,
         EmptyBody { "ChangeClient", "PUT", "/clients/{client}", "/clients" },
         EmptyBody { "CreateQuote", "POST", "/quotes", "/quotes" },
         EmptyBody { "CreateInvoice", "POST", "/invoices", "/invoices" },
-        EmptyBody { "CreatePayment", "POST", "/payments", "/payments" },
+        EmptyBody { "CreatePayment", "POST", "/payments", "/payments", "amount" },
         EmptyBody { "BookActivity", "POST", "/activities", "/activities" },
         EmptyBody { "CreateStoredRecord", "POST", "/projects", "/projects" }),
     [](const auto &info) { return std::string(info.param.name); });

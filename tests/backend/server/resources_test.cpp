@@ -24,32 +24,38 @@ protected:
 
 TEST_F(Resources, CreateReadUpdateDeleteKeepsTheClientsKeyOrder)
 {
-    // A project's comments are a collection the stand-in keeps as given.
-    const QString comments = u"/projects/"_s
-        + idOf(backend.json("POST", u"/projects"_s, Json { { "title", "Oak" } }, token))
-        + u"/comments"_s;
-    const Reply created = backend.send("POST", comments,
-        R"({"zeta":1,"name":"Oak Homes","alpha":{"b":2,"a":1},"id":"forged","company_id":"9"})",
+    // A countertop drawing keeps its members in the order the client gave them.
+    const std::string project
+        = idOf(backend.json("POST", u"/projects"_s, Json { { "title", "Oak" } }, token))
+              .toStdString();
+    const Reply created = backend.send("POST", u"/drawings"_s,
+        QByteArray::fromStdString(R"({"type":"countertop","total_area_sqft":38.75,)"
+                                  R"("areas":[{"total_area_sqft":22.5,"name":"Island","id":"a1"}],)"
+                                  R"("project_id":")"
+            + project + R"("})"),
         token);
-    ASSERT_EQ(created.status, 201);
+    ASSERT_EQ(created.status, 201) << created.bytes.toStdString();
     const Json record = created.data();
     std::vector<std::string> keys;
     for (const auto &[key, value] : record.items())
         keys.push_back(key);
     EXPECT_EQ(keys,
-        (std::vector<std::string> { "id", "zeta", "name", "alpha", "company_id", "project_id",
-            "created_at", "updated_at" }));
-    EXPECT_NE(record["id"], "forged");
-    EXPECT_NE(record["company_id"], "9");
-    EXPECT_EQ(record["alpha"].dump(), R"({"b":2,"a":1})");
+        (std::vector<std::string> { "id", "type", "total_area_sqft", "areas", "project_id",
+            "company_id", "created_at", "updated_at" }));
+    EXPECT_EQ(record["areas"].dump(), R"([{"total_area_sqft":22.5,"name":"Island","id":"a1"}])");
+    // What the stand-in sets is never the client's to give.
+    for (const char *owned : { R"({"id":"forged"})", R"({"company_id":"9"})" })
+        EXPECT_EQ(backend.send("POST", u"/drawings"_s, owned, token).status, 422) << owned;
 
-    const QString path = comments + u'/' + idOf(created);
-    const Reply changed
-        = backend.json("PUT", path, Json { { "name", "Oak & Sons" }, { "email", nullptr } }, token);
-    EXPECT_EQ(changed.data()["name"], "Oak & Sons");
-    EXPECT_EQ(changed.data()["zeta"], 1);
-    EXPECT_TRUE(changed.data()["email"].is_null());
-    EXPECT_EQ(backend.json("PATCH", path, Json { { "zeta", 2 } }, token).data()["zeta"], 2);
+    const QString path = u"/drawings/"_s + idOf(created);
+    const Reply changed = backend.json(
+        "PUT", path, Json { { "type", "backsplash" }, { "total_area_sqft", nullptr } }, token);
+    EXPECT_EQ(changed.data()["type"], "backsplash");
+    EXPECT_EQ(changed.data()["project_id"], project);
+    EXPECT_TRUE(changed.data()["total_area_sqft"].is_null());
+    EXPECT_EQ(backend.json("PATCH", path, Json { { "total_area_sqft", 12.4 } }, token)
+                  .data()["total_area_sqft"],
+        12.4);
 
     EXPECT_EQ(backend.send("DELETE", path, {}, token).status, 200);
     EXPECT_EQ(backend.get(path, token).status, 404);
@@ -135,15 +141,19 @@ TEST_F(Resources, NestedRecordsHangOnTheirParent)
     const QString other
         = idOf(backend.json("POST", u"/projects"_s, Json { { "title", "L" } }, token));
     const QString files = u"/projects/"_s + project + u"/files"_s;
-    const Reply file = backend.json("POST", files, Json { { "name", "plan.pdf" } }, token);
-    ASSERT_EQ(file.status, 201);
-    EXPECT_EQ(file.data()["project_id"], project.toStdString());
+    const Reply uploaded = backend.form(
+        files, {}, { { u"files[]"_s, u"plan.pdf"_s, "application/pdf", "%PDF-1.4 plan" } }, token);
+    ASSERT_EQ(uploaded.status, 200) << uploaded.bytes.toStdString();
+    const QString file
+        = QString::fromStdString(uploaded.data()["files"][0]["id"].get<std::string>());
+    // A record of another shape is no file.
+    EXPECT_EQ(backend.json("POST", files, Json { { "name", "plan.pdf" } }, token).status, 415);
 
     // A project's files are listed as its tree of folders and files.
     EXPECT_EQ(backend.get(files, token).data()["total_files"], 1);
     EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files"_s, token).data()["total_files"], 0);
-    EXPECT_EQ(backend.get(files + u'/' + idOf(file), token).data()["name"], "plan.pdf");
-    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files/"_s + idOf(file), token).status, 404);
+    EXPECT_EQ(backend.get(files + u'/' + file, token).data()["name"], "plan.pdf");
+    EXPECT_EQ(backend.get(u"/projects/"_s + other + u"/files/"_s + file, token).status, 404);
     EXPECT_EQ(backend.get(u"/projects/999999/files"_s, token).status, 404);
 }
 

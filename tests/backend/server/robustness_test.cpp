@@ -76,13 +76,25 @@ TEST(BackendLimits, AJsonBodyOfTenMegabytesIsAccepted)
 {
     BackendProcess backend;
     const QString token = backend.ownerWithCompany(u"ann@example.com"_s, u"Oak"_s);
-    // A collection the stand-in keeps as given: a comment on a project names no bounds of its own.
+    // A kitchen's drawing of ten walls, each a stored document of just under a megabyte.
     const Json project
         = backend.json("POST", u"/projects"_s, Json { { "title", "Oak" } }, token).data();
-    const QString comments
-        = u"/projects/"_s + QString::fromStdString(project.value("id", "")) + u"/comments"_s;
-    const Reply reply = backend.send("POST", comments, jsonOfSize(10 * 1024 * 1024), token);
-    EXPECT_EQ(reply.status, 201);
+    const qsizetype size = 10 * 1024 * 1024;
+    const QByteArray wallStart = R"({"name":")";
+    const QByteArray wallEnd = "\"}";
+    QByteArray body = R"({"walls":[)";
+    qsizetype left = size - body.size() - 2 - 9;
+    for (int wall = 0; wall < 10; ++wall) {
+        const qsizetype fill = left / (10 - wall) - wallStart.size() - wallEnd.size();
+        body += (wall ? "," : "") + wallStart + QByteArray(fill, 'x') + wallEnd;
+        left -= fill + wallStart.size() + wallEnd.size();
+    }
+    body += "]}";
+    ASSERT_EQ(body.size(), size);
+    const Reply reply = backend.send("PUT",
+        u"/projects/"_s + QString::fromStdString(project.value("id", "")) + u"/layout"_s, body,
+        token);
+    EXPECT_EQ(reply.status, 200) << reply.bytes.left(200).toStdString();
 }
 
 enum class ReadUntil { FirstBytes, Closed };

@@ -41,6 +41,71 @@ protected:
         backendtest::StandInDatabase database(backend->dataFolder());
         id = database.addRecord(
             backend->companyId(token), "notes", Json { { "title", "Ring Ana back" } });
+        makeParents();
+    }
+
+    // A record of each kind that keeps records under it, made as the shop makes it.
+    static void makeParents()
+    {
+        const auto made = [](const char *path, const Json &body) {
+            const auto reply = backend->json("POST", QString::fromUtf8(path), body, token);
+            EXPECT_LT(reply.status, 300) << path << ": " << reply.bytes.toStdString();
+            // A conversation is answered with its first message.
+            const Json record = reply.data().value("conversation", reply.data());
+            return QString::fromStdString(record.value("id", std::string()));
+        };
+        const QString lia = backend->memberOf(token, u"lia@example.com"_s, u"sales"_s);
+        parents[u"companies"_s] = backend->companyId(token);
+        parents[u"clients"_s]
+            = made("/clients", Json { { "name", "Ana Souza" }, { "email", "ana@souza.example" } });
+        const std::string client = parents[u"clients"_s].toStdString();
+        parents[u"projects"_s]
+            = made("/projects", Json { { "title", "Souza kitchen" }, { "client_id", client } });
+        const std::string project = parents[u"projects"_s].toStdString();
+        parents[u"accounts"_s] = made("/accounts", Json { { "name", "Souza Cabinets" } });
+        parents[u"activities"_s] = made("/activities",
+            Json { { "type", "measurement" }, { "title", "Measure the kitchen" },
+                { "scheduled_date", "2026-11-10" }, { "project_id", project } });
+        parents[u"quotes"_s] = made("/quotes",
+            Json { { "project_id", project }, { "currency", "BRL" },
+                { "line_items",
+                    Json::array({ Json { { "name", "Base B60" }, { "qty", 3 },
+                        { "unit_price", 412.35 }, { "total", 1237.05 } } }) },
+                { "subtotal", 1237.05 }, { "total", 1237.05 } });
+        EXPECT_EQ(backend
+                      ->json("POST", u"/quotes/"_s + parents[u"quotes"_s] + u"/mark-accepted"_s,
+                          Json::object(), token)
+                      .status,
+            200);
+        parents[u"orders"_s]
+            = made(("/orders/from-quote/" + parents[u"quotes"_s].toStdString()).c_str(),
+                Json { { "payment_terms", "net_30" }, { "deposit_required", false } });
+        parents[u"invoices"_s] = made("/invoices",
+            Json { { "client_id", client }, { "status", "sent" }, { "total", 980.4 },
+                { "currency", "BRL" } });
+        parents[u"payment-plans"_s] = made("/payment-plans",
+            Json { { "invoice_id", parents[u"invoices"_s].toStdString() },
+                { "frequency", "monthly" }, { "start_date", "2026-12-01" },
+                { "total_installments", 2 } });
+        parents[u"project-estimates"_s] = made(("/projects/" + project + "/estimates").c_str(),
+            Json { { "line_items",
+                Json::array({ Json { { "description", "Pantry" }, { "quantity", 2 },
+                    { "unit_price", 120.5 } } }) } });
+        parents[u"drawings"_s] = made("/drawings", Json { { "project_id", project } });
+        parents[u"pieces"_s] = made("/pieces", Json { { "name", "Soft-close hinge" } });
+        parents[u"suppliers"_s] = made("/suppliers", Json { { "name", "Ferragens Silva" } });
+        parents[u"tasks"_s] = made("/tasks", Json { { "title", "Call Ana about the handles" } });
+        parents[u"facilities"_s] = made("/facilities", Json { { "name", "Main shop" } });
+        parents[u"daily-routes"_s] = made("/daily-routes", Json { { "route_date", "2026-11-10" } });
+        parents[u"conversations"_s] = made("/conversations",
+            Json { { "message", "Can you measure on Tuesday?" },
+                { "user_id", backend->userId(lia).toStdString() } });
+    }
+
+    // The record of the kind the path's first segment names, else the note an older run left.
+    static QString recordFor(const QStringList &segments)
+    {
+        return parents.value(segments.value(0), id);
     }
     static void TearDownTestSuite()
     {
@@ -52,6 +117,7 @@ protected:
     static inline QString op;
     static inline QString token;
     static inline QString id;
+    static inline QHash<QString, QString> parents;
 };
 
 TEST_P(UndeclaredCollections, AWriteAnswersNotFoundAndStoresNothing)
@@ -223,16 +289,21 @@ TEST_F(UndeclaredCollections, EveryPathTheDescriptionDoesNotNameIsNotFound)
     const std::vector<Described> described
         = describedPaths(backend->get(u"/openapi.json"_s, {}).json);
     const QString company = backend->companyId(token);
+    const QString project = parents.value(u"projects"_s);
     QSet<QString> madeUp { u"/companies/"_s + company + u"/settings/nonsense"_s,
-        u"/me/preferences/anything"_s, u"/projects/"_s + id + u"/payments"_s,
-        u"/invoices/"_s + id + u"/payments"_s, u"/clients/"_s + id + u"/installments"_s,
-        u"/geocoding/reverse-lookup"_s, u"/projects/"_s + id + u"/quickbooks/import-all"_s,
-        u"/projects/"_s + id + u"/layout/import/sketchup"_s };
+        u"/me/preferences/anything"_s, u"/projects/"_s + project + u"/payments"_s,
+        u"/invoices/"_s + parents.value(u"invoices"_s) + u"/audit-logs"_s,
+        u"/clients/"_s + parents.value(u"clients"_s) + u"/installments"_s,
+        u"/geocoding/reverse-lookup"_s, u"/projects/"_s + project + u"/quickbooks/import-all"_s,
+        u"/projects/"_s + project + u"/quickbooks/reconciliation/zz"_s,
+        u"/projects/"_s + project + u"/quickbooks/customer-documents/zz"_s,
+        u"/projects/"_s + project + u"/layout/import/sketchup"_s };
     for (const Described &path : described) {
         QStringList segments = path.segments;
         for (qsizetype i = 0; i < segments.size(); ++i) {
             if (segments.at(i).startsWith(u'{'))
-                segments[i] = i == 1 && segments.at(0) == u"companies" ? company : id;
+                segments[i]
+                    = i == 1 && segments.at(0) == u"companies" ? company : recordFor(segments);
         }
         madeUp.insert(u"/"_s + (segments + QStringList { u"zz-made-up"_s }).join(u'/'));
     }
@@ -377,6 +448,47 @@ TEST_F(UndeclaredCollections, AMethodADescribedPathLacksIsRefusedBeforeItsBodyAn
         }
     }
     EXPECT_GT(pairs, 1000);
+    for (const std::string &fault : faults)
+        ADD_FAILURE() << fault;
+}
+
+// A card's number and security code posted as a record of any collection word under a real
+// record of every kind that keeps records of its own, whichever words once hung on every record
+// and whichever the description names under one, are refused and nothing is stored.
+TEST_F(UndeclaredCollections, CardDataUnderARecordOfEveryKindIsNeverStored)
+{
+    QSet<QString> words { u"activity-photos"_s, u"addresses"_s, u"approval-history"_s,
+        u"attachments"_s, u"audit-logs"_s, u"comments"_s, u"contacts"_s, u"contracts"_s,
+        u"day-overrides"_s, u"document-folders"_s, u"document-templates"_s, u"documents"_s,
+        u"drawings"_s, u"estimates"_s, u"files"_s, u"folders"_s, u"follow-ups"_s, u"installments"_s,
+        u"internal-notes"_s, u"inventory-files"_s, u"invitations"_s, u"media"_s, u"messages"_s,
+        u"notes"_s, u"participants"_s, u"payments"_s, u"phases"_s, u"photos"_s, u"roles"_s,
+        u"service-areas"_s, u"stops"_s, u"tax-rates"_s };
+    for (const Described &path : describedPaths(backend->get(u"/openapi.json"_s, {}).json)) {
+        if (path.segments.size() >= 3 && path.segments.at(1).startsWith(u'{')
+            && !path.segments.at(2).startsWith(u'{'))
+            words.insert(path.segments.at(2));
+    }
+    const QByteArray card
+        = R"({"card_number":"4111 1111 1111 1111","cvc":"737","number":"4111111111111111",)"
+          R"("name":"Ana Souza","amount":125.5})";
+    backendtest::StandInDatabase database(backend->dataFolder());
+    std::vector<std::string> faults;
+    int posted = 0;
+    for (auto parent = parents.cbegin(); parent != parents.cend(); ++parent) {
+        for (const QString &word : words) {
+            const QString path = u'/' + parent.key() + u'/' + parent.value() + u'/' + word;
+            const std::int64_t version = database.dataVersion();
+            const auto reply = backend->send("POST", path, card, token);
+            ++posted;
+            if (reply.status < 400)
+                faults.push_back(path.toStdString() + ": " + std::to_string(reply.status) + ' '
+                    + reply.bytes.left(120).toStdString());
+            else if (database.dataVersion() != version)
+                faults.push_back(path.toStdString() + ": refused, but something was stored");
+        }
+    }
+    EXPECT_GT(posted, 500);
     for (const std::string &fault : faults)
         ADD_FAILURE() << fault;
 }

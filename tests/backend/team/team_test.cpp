@@ -440,8 +440,8 @@ TEST_F(Team, MembersCarryTheNamesOfTheirDepartmentAndFacility)
     EXPECT_TRUE(names["Tester"].first.is_null());
 }
 
-// A custom role travels as its base role and a copy of its permissions; the stand-in names the
-// role an invitation and a member hold by those.
+// An invitation names the custom role it gives beside its base role; the invitation and the
+// member who joins by it are labelled by that role.
 TEST_F(Team, AnInvitationWithACustomRoleIsListedAndJoinsAsThatRole)
 {
     const QString roles = u"/companies/"_s + oak + u"/roles"_s;
@@ -456,7 +456,7 @@ TEST_F(Team, AnInvitationWithACustomRoleIsListedAndJoinsAsThatRole)
             .status,
         201);
     const Reply invited = backend.json("POST", u"/companies/"_s + oak + u"/team"_s,
-        Json { { "email", "dora@example.com" }, { "role", "member" }, { "permissions", designer } },
+        Json { { "email", "dora@example.com" }, { "role", "member" }, { "role_key", "designer" } },
         ann);
     ASSERT_EQ(invited.status, 201) << invited.bytes.toStdString();
     EXPECT_EQ(invited.data()["invitation"]["role_label"], "Designer");

@@ -2,6 +2,7 @@
 // closed under a request, https with a certificate nobody vouches for, and through a proxy.
 
 #include "http/client.h"
+#include "http/connection_pool.h"
 #include "http/failure.h"
 
 #include "failure_of.h"
@@ -400,6 +401,24 @@ TEST_F(HttpThroughAProxy, PlainHttpToThisMachineGoesStraightThere)
         EXPECT_EQ(server.requestLines[0], "GET /quotes?page=2 HTTP/1.1") << host.toStdString();
         EXPECT_FALSE(server.requestHeads[0].contains("Proxy-Authorization"));
     }
+}
+
+// "localhost" is this machine by its name alone: the connection dials the loopback address and
+// asks no resolver, which could answer with another machine. A name under it is no such name.
+TEST(HttpDialledHost, LocalhostIsTheLoopbackAddressWithoutAskingAResolver)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        { "http://localhost:8787/api/v1", "127.0.0.1" },
+        { "https://LocalHost:8443", "127.0.0.1" },
+        { "http://shop.localhost:8787", "shop.localhost" },
+        { "http://localhost.example.com", "localhost.example.com" },
+        { "http://127.0.0.1:8787", "127.0.0.1" },
+        { "https://shop.example", "shop.example" },
+    };
+    for (const auto &[origin, dialled] : cases)
+        EXPECT_EQ(
+            http::dialledHost(QUrl(QString::fromLatin1(origin))), QString::fromLatin1(dialled))
+            << origin;
 }
 
 TEST_F(HttpThroughAProxy, HttpsAsksTheProxyForATunnelToTheServer)

@@ -110,6 +110,7 @@ Json teamMemberUpdateBody(const TeamMemberUpdate &update)
 {
     Json body = Json::object();
     body["role"] = update.role;
+    given::clearOrPut(body, "role_key", update.roleKey, update.clearRoleKey);
     if (update.permissions)
         body["permissions"] = teamPermissions(*update.permissions);
     given::put(body, "name", update.name);
@@ -139,6 +140,7 @@ Json teamInviteBody(const TeamInvite &invite)
     Json body = Json::object();
     body["email"] = invite.email;
     body["role"] = invite.role;
+    given::put(body, "role_key", invite.roleKey);
     body["permissions"] = teamPermissions(invite.permissions);
     given::put(body, "facility_id", invite.facilityId);
     body["facility_ids"] = teamTexts(invite.facilityIds);
@@ -155,6 +157,7 @@ Json newTeamMemberBody(const NewTeamMember &member)
     body["email"] = member.email;
     body["password"] = member.password;
     body["role"] = member.role;
+    given::put(body, "role_key", member.roleKey);
     given::put(body, "phone", member.phone);
     body["permissions"] = teamPermissions(member.permissions);
     given::put(body, "facility_id", member.facilityId);

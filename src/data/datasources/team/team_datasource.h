@@ -21,6 +21,7 @@ class ApiClient;
 struct TeamInvite {
     QString email;
     QString role;
+    std::optional<QString> roleKey; // the custom role given, made on `role`
     QMap<QString, bool> permissions;
     QStringList facilityIds;
     std::optional<QString> facilityId;
@@ -34,6 +35,7 @@ struct NewTeamMember {
     QString email;
     QString password;
     QString role;
+    std::optional<QString> roleKey; // the custom role given, made on `role`
     QMap<QString, bool> permissions;
     QStringList facilityIds;
     std::optional<QString> phone;
@@ -48,6 +50,8 @@ struct NewTeamMember {
 /// `include` flags send null where the backend is to forget a value.
 struct TeamMemberUpdate {
     QString role;
+    std::optional<QString> roleKey;
+    bool clearRoleKey = false;
     std::optional<QMap<QString, bool>> permissions;
     std::optional<QString> name;
     std::optional<QString> email;

@@ -31,7 +31,8 @@ const auto &invoiceLineItemFields()
             field("area_name", &R::areaName, readOptionalString),
             field("hidden_on_quote", &R::hiddenOnQuote, readBoolOr, false),
             field("tax_category", &R::taxCategory, readStringOr, u"other"_s),
-            field("is_taxable", &R::isTaxable, readTaxableFlag));
+            field("is_taxable", &R::isTaxable, readTaxableFlag),
+            field("tax_rate", &R::taxRate, readOptionalDouble));
     return fields;
 }
 

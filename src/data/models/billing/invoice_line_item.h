@@ -22,6 +22,8 @@ struct InvoiceLineItem {
     bool hiddenOnQuote = false;
     QString taxCategory = QStringLiteral("other");
     bool isTaxable = false;
+    // Percent: the rate of its order's line, when the invoice was made from one.
+    std::optional<double> taxRate;
     // Numbers that could not be read, written back as they arrived.
     OpaqueJson unread;
 

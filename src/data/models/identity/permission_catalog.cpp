@@ -147,6 +147,36 @@ const std::initializer_list<BuiltInGroup> &builtInGroups()
     return groups;
 }
 
+// The groups of the service's catalogue that the built-in ones leave out, for naming a
+// catalogue's groups and permissions in the user's language.
+const std::initializer_list<BuiltInGroup> &otherCatalogueGroups()
+{
+    static const std::initializer_list<BuiltInGroup> groups {
+        { "permGroupPieces", "Pieces", "\U0001F9E9",
+            { { "pieces.view", "permViewPieces", "View pieces" },
+                { "pieces.create", "permCreatePieces", "Create pieces" },
+                { "pieces.edit", "permEditPieces", "Edit pieces" },
+                { "pieces.delete", "permDeletePieces", "Delete pieces" } } },
+        { "permGroupSuppliers", "Suppliers", "\U0001F69A",
+            { { "suppliers.view", "permViewSuppliers", "View suppliers" },
+                { "suppliers.create", "permCreateSuppliers", "Create suppliers" },
+                { "suppliers.edit", "permEditSuppliers", "Edit suppliers" },
+                { "suppliers.delete", "permDeleteSuppliers", "Delete suppliers" } } },
+        { "permGroupDrawings", "Drawings", "\U0001F4D0",
+            { { "drawings.view", "permViewDrawings", "View drawings" },
+                { "drawings.create", "permCreateDrawings", "Create drawings" },
+                { "drawings.edit", "permEditDrawings", "Edit drawings" },
+                { "drawings.delete", "permDeleteDrawings", "Delete drawings" } } },
+        { "permGroupLabels", "Labels", "\U0001F3F7\uFE0F",
+            { { "labels.print", "permPrintLabels", "Print labels" } } },
+        { nullptr, "Marketplace", "\U0001F6D2",
+            { { "marketplace.view", "permViewMarketplace", "View the marketplace" },
+                { "marketplace.create", "permCreateMarketplace", "Offer items on the marketplace" },
+                { "marketplace.purchase", "permPurchaseMarketplace", "Buy on the marketplace" } } },
+    };
+    return groups;
+}
+
 QString lookUp(const MessageLookup &messages, const char *message, const char *english)
 {
     if (!message || !messages)
@@ -291,10 +321,13 @@ PermissionCatalog PermissionCatalog::fromJson(const Json &json)
         data ? jsonio::requireObject(*data, "data") : json, permissionCatalogFields());
 }
 
-QList<TeamPermissionGroup> TeamPermissionGroup::groups(const MessageLookup &messages)
+namespace {
+
+QList<TeamPermissionGroup> groupsNamed(
+    const std::initializer_list<BuiltInGroup> &groups, const MessageLookup &messages)
 {
     QList<TeamPermissionGroup> result;
-    for (const BuiltInGroup &group : builtInGroups()) {
+    for (const BuiltInGroup &group : groups) {
         TeamPermissionGroup built { .label = lookUp(messages, group.message, group.english),
             .icon = QString::fromUtf8(group.icon),
             .permissions = {} };
@@ -308,6 +341,18 @@ QList<TeamPermissionGroup> TeamPermissionGroup::groups(const MessageLookup &mess
         result.append(built);
     }
     return result;
+}
+
+} // namespace
+
+QList<TeamPermissionGroup> TeamPermissionGroup::groups(const MessageLookup &messages)
+{
+    return groupsNamed(builtInGroups(), messages);
+}
+
+QList<TeamPermissionGroup> TeamPermissionGroup::namedGroups(const MessageLookup &messages)
+{
+    return groups(messages) + groupsNamed(otherCatalogueGroups(), messages);
 }
 
 QList<TeamPermissionGroup> TeamPermissionGroup::fromCatalog(

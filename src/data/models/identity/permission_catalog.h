@@ -84,6 +84,10 @@ struct TeamPermissionGroup {
 
     // The 17 built-in groups, built afresh on every call; without a lookup, in English.
     static QList<TeamPermissionGroup> groups(const MessageLookup &messages = {});
+    // The built-in groups, then those of the service's catalogue that they leave out (pieces,
+    // suppliers, drawings, labels, the marketplace): every permission the program names in the
+    // user's language, for naming a catalogue's. Never shown as groups of their own.
+    static QList<TeamPermissionGroup> namedGroups(const MessageLookup &messages);
     // The catalogue's groups when it holds any, else the built-in ones.
     static QList<TeamPermissionGroup> fromCatalog(
         const std::optional<PermissionCatalog> &catalog, const MessageLookup &messages = {});

@@ -175,6 +175,7 @@ const auto &teamMemberFields()
     static const auto fields = describe("TeamMember", field("id", &R::id, readIdText),
         field("user_id", &R::userId, readIdText), field("company_id", &R::companyId, readIdText),
         enumField("role", &R::role, enumNames("TeamRole", kTeamRoleNames)),
+        field("role_key", &R::roleKey, readOptionalString),
         field("role_label", &R::roleLabel, readOptionalString),
         field("is_active", &R::isActive, readBoolOr, true),
         field("time_clock_only", &R::timeClockOnly, readBoolOr, false),

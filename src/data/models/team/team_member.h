@@ -84,6 +84,8 @@ struct TeamMember {
     QString userId;
     QString companyId;
     TeamRole role = TeamRole::Member;
+    /// The custom role the member holds, made on `role`, and its label.
+    std::optional<QString> roleKey;
     std::optional<QString> roleLabel;
     bool isActive = true;
     bool timeClockOnly = false;

@@ -10,6 +10,8 @@ TeamMemberUpdate memberUpdate(const QString &role, const TeamMemberChanges &chan
 {
     return {
         .role = role,
+        .roleKey = changes.roleKey,
+        .clearRoleKey = changes.clearRoleKey,
         .permissions = changes.permissions,
         .name = changes.name,
         .email = changes.email,

@@ -28,6 +28,9 @@ struct UserCompany;
 /// `clear` flag sends null and wins over a value. The clock requirements are always sent, null
 /// when not given; the work hours never are.
 struct TeamMemberChanges {
+    /// The custom role the member now holds, or `clearRoleKey` for none.
+    std::optional<QString> roleKey;
+    bool clearRoleKey = false;
     std::optional<QMap<QString, bool>> permissions;
     std::optional<QString> name;
     std::optional<QString> email;

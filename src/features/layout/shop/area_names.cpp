@@ -23,6 +23,20 @@ QString runLabel(
     return count > 1 ? label + u' ' + QString::number(position) : label;
 }
 
+namespace {
+
+QString wallName(const AppLocalizations &l10n, const LayoutDocument &doc, const QString &wallId)
+{
+    int number = 0;
+    for (qsizetype i = 0; i < doc.walls().size(); ++i) {
+        if (doc.walls()[i].id == wallId)
+            number = int(i + 1);
+    }
+    return texts::layWallName(l10n, number);
+}
+
+} // namespace
+
 QString areaName(const AppLocalizations &l10n, const LayoutDocument &doc, const QString &areaId)
 {
     if (const auto area = doc.runOf(areaId)) {
@@ -30,12 +44,15 @@ QString areaName(const AppLocalizations &l10n, const LayoutDocument &doc, const 
                                                          : texts::laySeatingSide(l10n);
         return runLabel(l10n, doc, area->run) + u" – "_s + side;
     }
-    int number = 0;
-    for (qsizetype i = 0; i < doc.walls().size(); ++i) {
-        if (doc.walls()[i].id == areaId)
-            number = int(i + 1);
-    }
-    return texts::layWallName(l10n, number);
+    return wallName(l10n, doc, areaId);
+}
+
+QString quoteAreaName(
+    const AppLocalizations &l10n, const LayoutDocument &doc, const QString &areaId)
+{
+    if (const auto area = doc.runOf(areaId))
+        return runLabel(l10n, doc, area->run);
+    return wallName(l10n, doc, areaId);
 }
 
 } // namespace layout

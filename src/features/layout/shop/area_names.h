@@ -13,5 +13,9 @@ QString runLabel(
     const AppLocalizations &l10n, const LayoutDocument &doc, const FreestandingRun &run);
 // A run side ("Island – kitchen side") or a room wall ("Wall 2").
 QString areaName(const AppLocalizations &l10n, const LayoutDocument &doc, const QString &areaId);
+// The area of a quote made from the drawing: its wall ("Wall 2") or run ("Island"), both sides
+// of a run being one area.
+QString quoteAreaName(
+    const AppLocalizations &l10n, const LayoutDocument &doc, const QString &areaId);
 
 } // namespace layout

@@ -3,6 +3,7 @@
 #include "data/models/catalog/catalog.h"
 #include "features/layout/domain/island_planning.h"
 #include "features/layout/domain/shop_units.h"
+#include "features/layout/shop/area_names.h"
 #include "features/layout/shop/layout_takeoff.h"
 
 #include <QHash>
@@ -31,8 +32,8 @@ QList<std::pair<QString, int>> sticksByArea(const QList<MoldingStretch> &stretch
     return counts;
 }
 
-QList<DraftItem> moldingLines(const LayoutDocument &doc, const QHash<QString, CatalogItem> &byId,
-    const LayoutTakeoff &takeoff)
+QList<DraftItem> moldingLines(const AppLocalizations &l10n, const LayoutDocument &doc,
+    const QHash<QString, CatalogItem> &byId, const LayoutTakeoff &takeoff)
 {
     CatalogQuoteDraft moldings;
     for (const MoldingKind kind :
@@ -49,7 +50,7 @@ QList<DraftItem> moldingLines(const LayoutDocument &doc, const QHash<QString, Ca
             continue;
         for (const auto &[wallId, count] : sticksByArea(takeoff.moldings.at(kind), stick->inches))
             moldings = moldings.addItem(
-                *item, count, std::nullopt, {}, quoteAreaOf(doc, wallId).second, wallId);
+                *item, count, std::nullopt, {}, quoteAreaName(l10n, doc, wallId), wallId);
     }
     return moldings.items();
 }
@@ -70,12 +71,25 @@ double hundredths(double value)
     return QString::number(value, 'f', 2).toDouble();
 }
 
+// The cabinet lines' areas named in the user's language.
+CatalogQuoteDraft named(
+    const AppLocalizations &l10n, const LayoutDocument &doc, const CatalogQuoteDraft &draft)
+{
+    QList<DraftItem> lines = draft.items();
+    for (DraftItem &line : lines) {
+        if (line.wallRef)
+            line.areaName = quoteAreaName(l10n, doc, *line.wallRef);
+    }
+    return draft.withItems(std::move(lines));
+}
+
 } // namespace
 
-CatalogQuoteDraft layoutQuoteDraft(
-    const LayoutDocument &doc, const QList<CatalogItem> &items, const QList<LaborRate> &rates)
+CatalogQuoteDraft layoutQuoteDraft(const AppLocalizations &l10n, const LayoutDocument &doc,
+    const QList<CatalogItem> &items, const QList<LaborRate> &rates)
 {
-    const CatalogQuoteDraft cabinets = quoteDraft(doc, items, ShopUnits::current());
+    const CatalogQuoteDraft cabinets
+        = named(l10n, doc, quoteDraft(doc, items, ShopUnits::current()));
     if (doc.takeoff().isEmpty())
         return cabinets;
     QHash<QString, CatalogItem> byId;
@@ -83,7 +97,7 @@ CatalogQuoteDraft layoutQuoteDraft(
         byId.insert(item.id, item);
     const LayoutTakeoff takeoff = measureTakeoff(doc, skusByItemId(items));
     CatalogQuoteDraft draft
-        = cabinets.withItems(mergedLines(cabinets.items(), moldingLines(doc, byId, takeoff)));
+        = cabinets.withItems(mergedLines(cabinets.items(), moldingLines(l10n, doc, byId, takeoff)));
 
     const std::optional<CountertopChoice> &countertop = doc.takeoff().countertop;
     if (!countertop || !countertop->laborRateId)

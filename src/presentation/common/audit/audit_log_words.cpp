@@ -13,10 +13,14 @@
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/order_payment_plan_report_texts.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/preferences_profile.h"
 #include "l10n/texts/project_client_sections.h"
+#include "l10n/texts/quickbooks_accounting.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/support_reviews_reports.h"
 
 #include "ui/theme.h"
 
@@ -211,8 +215,54 @@ QString auditSubjectWord(const AppLocalizations &l10n, const QString &subjectTyp
         { u"Company"_s, texts::auditSubjectCompany },
         { u"ApiToken"_s, texts::auditSubjectApiToken },
         { u"Webhook"_s, texts::auditSubjectWebhook },
+        { u"Task"_s, texts::auditSubjectTask },
     };
-    return wordFor(kWords, l10n, subjectType).value_or(subjectType);
+    // What an operator wrote for a user is kept under the record's collection
+    // ("clients/contacts", "cc.consent_states"), read by its last word.
+    static const WordTable kCollections {
+        { u"clients"_s, texts::client },
+        { u"projects"_s, texts::project },
+        { u"quotes"_s, texts::quote },
+        { u"orders"_s, texts::order },
+        { u"invoices"_s, texts::invoice },
+        { u"payments"_s, texts::qbRecEntityPayment },
+        { u"activities"_s, texts::activity },
+        { u"tasks"_s, texts::auditSubjectTask },
+        { u"accounts"_s, texts::account },
+        { u"contacts"_s, texts::contact },
+        { u"addresses"_s, texts::address },
+        { u"notes"_s, texts::auditSubjectNote },
+        { u"internal-notes"_s, texts::auditSubjectNote },
+        { u"files"_s, texts::file },
+        { u"folders"_s, texts::auditSubjectFolder },
+        { u"document-folders"_s, texts::auditSubjectFolder },
+        { u"documents"_s, texts::auditSubjectDocument },
+        { u"phases"_s, texts::auditSubjectPhase },
+        { u"reminders"_s, texts::auditSubjectReminder },
+        { u"commissions"_s, texts::auditSubjectCommission },
+        { u"contracts"_s, texts::contractLabel },
+        { u"conversations"_s, texts::auditSubjectConversation },
+        { u"messages"_s, texts::auditSubjectMessage },
+        { u"notifications"_s, texts::auditSubjectNotification },
+        { u"daily-routes"_s, texts::auditSubjectDailyRoute },
+        { u"drawings"_s, texts::elementDrawing },
+        { u"pieces"_s, texts::auditSubjectPiece },
+        { u"suppliers"_s, texts::auditSubjectSupplier },
+        { u"estimates"_s, texts::auditSubjectEstimate },
+        { u"project-estimates"_s, texts::auditSubjectEstimate },
+        { u"payment-plans"_s, texts::auditSubjectPaymentPlan },
+        { u"installments"_s, texts::installment },
+        { u"install-sign-offs"_s, texts::auditSubjectInstallSignOff },
+        { u"punch-items"_s, texts::auditSubjectPunchItem },
+        { u"comments"_s, texts::comment },
+        { u"email-logs"_s, texts::auditSubjectEmail },
+        { u"consent_states"_s, texts::auditSubjectConnection },
+    };
+    if (const std::optional<QString> word = wordFor(kWords, l10n, subjectType))
+        return *word;
+    const QString collection = subjectType.section(u'/', -1).section(u'.', -1);
+    // A kind this build does not know reads as a record, never as the backend's own name.
+    return wordFor(kCollections, l10n, collection).value_or(texts::auditSubjectRecord(l10n));
 }
 
 QString auditTitle(const AppLocalizations &l10n, const AuditLog &log)

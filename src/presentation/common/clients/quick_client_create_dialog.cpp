@@ -19,6 +19,8 @@
 #include "presentation/common/clients/client_duplicate_panel.h"
 #include "presentation/common/clients/client_email_exists.h"
 #include "presentation/common/clients/clients_notifier.h"
+#include "presentation/common/company/company_country.h"
+#include "presentation/common/company/country_address_labels.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
@@ -192,6 +194,7 @@ QWidget *QuickClientCreateDialog::buildAddress()
     _zip = new ui::TextField(texts::zipCode(l10n));
     _zip->setObjectName(u"quickClientZip"_s);
     _zip->setPrefixIcon(u"pin_drop"_s);
+    labelAddressFields(l10n, companyCountryCode(_scope), _state, _zip);
     connect(_zip, &ui::TextField::returnPressed, this, &QuickClientCreateDialog::submit);
     layout->addWidget(_zip);
     return holder;

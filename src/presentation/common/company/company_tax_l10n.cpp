@@ -1,7 +1,8 @@
 #include "presentation/common/company/company_tax_l10n.h"
 
+#include "data/labels/country_labels.h"
 #include "l10n/app_localizations.h"
-#include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/country_labels.h"
 
 #include <array>
 
@@ -56,13 +57,25 @@ std::optional<QString> CompanyTaxL10n::taxNameOf(
     return std::nullopt;
 }
 
-QString CompanyTaxL10n::companyTaxId(const AppLocalizations &l10n)
+std::optional<QString> CompanyTaxL10n::companyTaxName(const AppLocalizations &l10n,
+    const std::optional<QString> &taxKind, const std::optional<QString> &country)
 {
-    return inLanguage(l10n, { u"Tax ID", u"Identificação fiscal", u"Identificación fiscal" });
+    if (auto own = taxNameOf(l10n, taxKind))
+        return own;
+    return taxNameOf(l10n, countrylabels::taxSystem(country));
 }
 
-QString CompanyTaxL10n::companyTaxIdHint(const AppLocalizations &l10n)
+QString CompanyTaxL10n::companyTaxId(
+    const AppLocalizations &l10n, const std::optional<QString> &country)
 {
+    return countrylabels::taxId(l10n, country);
+}
+
+QString CompanyTaxL10n::companyTaxIdHint(
+    const AppLocalizations &l10n, const std::optional<QString> &country)
+{
+    if (const std::optional<QString> own = countrylabels::ownTaxId(l10n, country))
+        return texts::companyTaxIdPrinted(l10n, *own);
     return inLanguage(l10n,
         { u"VAT number, ABN, RFC, CNPJ... Printed on quotes, invoices and "
           u"manufacturer orders.",
@@ -72,10 +85,11 @@ QString CompanyTaxL10n::companyTaxIdHint(const AppLocalizations &l10n)
             u"pedidos al fabricante." });
 }
 
-QString documentTaxIdLabel(const AppLocalizations &l10n, const std::optional<QString> &label)
+QString documentTaxIdLabel(const AppLocalizations &l10n, const std::optional<QString> &label,
+    const std::optional<QString> &country)
 {
     const QString own = label.value_or(QString()).trimmed();
-    return own.isEmpty() ? texts::taxId(l10n) : own;
+    return own.isEmpty() ? countrylabels::taxId(l10n, country) : own;
 }
 
 std::optional<QString> taxIdLine(

@@ -2,6 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "features/layout/shop/layout_quote_draft.h"
+#include "l10n/page_texts.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/layout_pricing/layout_pricing_holder.h"
 
@@ -15,12 +16,14 @@ QCoro::Task<std::optional<layout::CatalogQuoteDraft>> priceLayoutDraft(QWidget *
 {
     const std::optional<layout::CountertopChoice> &countertop = doc.takeoff().countertop;
     if (!countertop || !countertop->laborRateId)
-        co_return layout::layoutQuoteDraft(doc, items);
+        co_return layout::layoutQuoteDraft(pageTexts(view), doc, items);
+    // Read before the wait, which may outlive the view.
+    const AppLocalizations l10n = pageTexts(view);
     QPointer shown(view);
     try {
         auto fetching = catalog->getLaborRates();
         const QList<LaborRate> rates = co_await std::move(fetching);
-        co_return layout::layoutQuoteDraft(doc, items, rates);
+        co_return layout::layoutQuoteDraft(l10n, doc, items, rates);
     } catch (...) {
         if (shown)
             SnackBarHelper::showApiError(shown, std::current_exception());

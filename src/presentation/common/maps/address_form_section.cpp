@@ -1,5 +1,6 @@
 #include "presentation/common/maps/address_form_section.h"
 
+#include "presentation/common/company/country_address_labels.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_lookup_holder.h"
 
@@ -97,6 +98,7 @@ QWidget *AddressFormSection::buildManualFields(const AppLocalizations &l10n, con
     _state = manualField(texts::state(l10n) + u" *"_s, address.state, group);
     _postalCode = manualField(texts::zipCode(l10n), address.postalCode, group);
     _country = manualField(texts::country(l10n), address.country, group);
+    labelAddressFields(l10n, std::nullopt, _state, _postalCode, _country, u" *"_s);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.lg);

@@ -19,6 +19,21 @@ struct PermissionMessage {
 
 // The catalogue's texts of the built-in permissions, by the message names the groups use.
 const PermissionMessage kPermissionMessages[] = {
+    { "projects", texts::projects },
+    { "orders", texts::orders },
+    { "permGroupFinancial", texts::permGroupFinancial },
+    { "permGroupReports", texts::permGroupReports },
+    { "calendar", texts::calendar },
+    { "permGroupFacilities", texts::permGroupFacilities },
+    { "notifGroupMessages", texts::notifGroupMessages },
+    { "permGroupTasks", texts::permGroupTasks },
+    { "permGroupPricing", texts::permGroupPricing },
+    { "integrations", texts::integrations },
+    { "permGroupImports", texts::permGroupImports },
+    { "permGroupCommissions", texts::permGroupCommissions },
+    { "company", texts::company },
+    { "manageTeam", texts::manageTeam },
+    { "permGroupVisibility", texts::permGroupVisibility },
     { "permViewClients", texts::permViewClients },
     { "permCreateClients", texts::permCreateClients },
     { "permEditClients", texts::permEditClients },
@@ -103,6 +118,26 @@ const PermissionMessage kPermissionMessages[] = {
     { "permDashboardOverdueInvoices", texts::permDashboardOverdueInvoices },
     { "permDashboardRecentPayments", texts::permDashboardRecentPayments },
     { "permVisibilityAssignedOnly", texts::permVisibilityAssignedOnly },
+    { "permGroupPieces", texts::permGroupPieces },
+    { "permViewPieces", texts::permViewPieces },
+    { "permCreatePieces", texts::permCreatePieces },
+    { "permEditPieces", texts::permEditPieces },
+    { "permDeletePieces", texts::permDeletePieces },
+    { "permGroupSuppliers", texts::permGroupSuppliers },
+    { "permViewSuppliers", texts::permViewSuppliers },
+    { "permCreateSuppliers", texts::permCreateSuppliers },
+    { "permEditSuppliers", texts::permEditSuppliers },
+    { "permDeleteSuppliers", texts::permDeleteSuppliers },
+    { "permGroupDrawings", texts::permGroupDrawings },
+    { "permViewDrawings", texts::permViewDrawings },
+    { "permCreateDrawings", texts::permCreateDrawings },
+    { "permEditDrawings", texts::permEditDrawings },
+    { "permDeleteDrawings", texts::permDeleteDrawings },
+    { "permGroupLabels", texts::permGroupLabels },
+    { "permPrintLabels", texts::permPrintLabels },
+    { "permViewMarketplace", texts::permViewMarketplace },
+    { "permCreateMarketplace", texts::permCreateMarketplace },
+    { "permPurchaseMarketplace", texts::permPurchaseMarketplace },
     { "ownerRole", texts::ownerRole },
     { "adminRole", texts::adminRole },
     { "member", texts::member },
@@ -144,7 +179,7 @@ MessageLookup permissionMessageLookup(const AppLocalizations &l10n)
 QString permissionLabelForKey(const AppLocalizations &l10n, const QString &key)
 {
     for (const TeamPermissionGroup &group :
-        TeamPermissionGroup::groups(permissionMessageLookup(l10n))) {
+        TeamPermissionGroup::namedGroups(permissionMessageLookup(l10n))) {
         for (const TeamPermissionDef &permission : group.permissions) {
             if (permission.key == key)
                 return permission.label;

@@ -24,10 +24,15 @@ bool usesMetric(state::Container &scope)
     return !settings.hasValue() || settings.value().measurementUnit == u"metric"_s;
 }
 
+double areaInUnits(double squareFeet, bool metric)
+{
+    return metric ? squareFeet / kShownSquareFeetPerSquareMetre : squareFeet;
+}
+
 QString areaFigure(
     double squareFeet, bool metric, const AppLocalizations &l10n, AreaDecimals decimals)
 {
-    const double value = metric ? squareFeet / kShownSquareFeetPerSquareMetre : squareFeet;
+    const double value = areaInUnits(squareFeet, metric);
     const int places = std::max(0, metric ? decimals.squareMetres : decimals.squareFeet);
     const double scale = std::pow(10.0, places);
     double rounded = std::round(value * scale) / scale;

@@ -21,6 +21,8 @@ struct AreaDecimals {
     bool trimZeros = false;
 };
 
+/// An area given in square feet as a number of the user's unit of area.
+[[nodiscard]] double areaInUnits(double squareFeet, bool metric);
 /// The figure of an area given in square feet, in the user's system and in the decimal form
 /// of the catalogue's language: "12.5", or "1,16" for a metric Portuguese user.
 [[nodiscard]] QString areaFigure(

@@ -112,7 +112,7 @@ QList<TeamPermissionGroup> PermissionEditor::groups() const
     const MessageLookup messages = permissionMessageLookup(pageTexts(this));
     QList<TeamPermissionGroup> all
         = permissioneditor::withBuiltInLabels(TeamPermissionGroup::fromCatalog(_catalog, messages),
-            TeamPermissionGroup::groups(messages));
+            TeamPermissionGroup::namedGroups(messages));
     if (!_offered)
         return all;
     QList<TeamPermissionGroup> offered;
@@ -190,7 +190,7 @@ void PermissionEditor::rebuild()
     const QList<TeamPermissionGroup> all = groups();
     const AppLocalizations l10n = pageTexts(this);
     const QList<TeamPermissionGroup> builtIn
-        = TeamPermissionGroup::groups(permissionMessageLookup(l10n));
+        = TeamPermissionGroup::namedGroups(permissionMessageLookup(l10n));
     _columns = permissioneditor::columnsFor(width());
     const int gap = ui::theme().spacing.sm;
     auto *grid = new QHBoxLayout(_grid);

@@ -19,6 +19,7 @@ MemberFormArguments memberFormArguments(const QueryParameters &query)
         .memberName = queryValue(query, u"memberName"_s),
         .memberPhone = queryValue(query, u"memberPhone"_s),
         .memberRole = queryValue(query, u"memberRole"_s),
+        .memberRoleKey = queryValue(query, u"memberRoleKey"_s),
         .memberPermissionsJson = queryValue(query, u"memberPermissionsJson"_s),
         .memberFacilityId = queryValue(query, u"memberFacilityId"_s),
         .memberFacilityIdsJson = queryValue(query, u"memberFacilityIdsJson"_s),

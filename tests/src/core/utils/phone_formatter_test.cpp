@@ -56,3 +56,40 @@ INSTANTIATE_TEST_SUITE_P(Numbers, PhoneDisplay,
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace phoneformattertest
+
+namespace phoneformattertest {
+
+// A number kept without its country code is the company's country's: a São Paulo mobile is
+// never a North American number for a Brazilian shop, a Guadalajara one is grouped as Mexico
+// groups it, and a number that is no number of that country stays as it was typed.
+struct CountryPhoneCase {
+    const char *name;
+    QString phone;
+    const char *country;
+    QString expected;
+};
+
+class PhoneDisplayInCountry : public testing::TestWithParam<CountryPhoneCase> { };
+
+TEST_P(PhoneDisplayInCountry, ReadsANumberWithoutItsCodeInTheCompanysCountry)
+{
+    const CountryPhoneCase &c = GetParam();
+    EXPECT_EQ(PhoneFormatter::format(c.phone, QString::fromLatin1(c.country)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, PhoneDisplayInCountry,
+    testing::Values(
+        CountryPhoneCase { "saoPauloMobile", u"11987654321"_s, "BR", u"(11) 98765-4321"_s },
+        CountryPhoneCase { "saoPauloLandline", u"1134567890"_s, "BR", u"(11) 3456-7890"_s },
+        CountryPhoneCase { "brazilWithoutAreaCode", u"987654321"_s, "BR", u"987654321"_s },
+        CountryPhoneCase { "guadalajara", u"33 1234 5678"_s, "MX", u"33 1234 5678"_s },
+        CountryPhoneCase { "guadalajaraRunTogether", u"3312345678"_s, "MX", u"33 1234 5678"_s },
+        CountryPhoneCase { "lisbon", u"213456789"_s, "PT", u"213 456 789"_s },
+        CountryPhoneCase { "boston", u"6175550100"_s, "US", u"(617) 555-0100"_s },
+        CountryPhoneCase { "notALisbonNumber", u"21 3456 7890"_s, "PT", u"21 3456 7890"_s },
+        CountryPhoneCase { "countryWithoutGrouping", u"030 1234567"_s, "DE", u"030 1234567"_s },
+        // The code a number carries wins over the company's country.
+        CountryPhoneCase { "codeGiven", u"+1 415 555 2671"_s, "BR", u"(415) 555-2671"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace phoneformattertest

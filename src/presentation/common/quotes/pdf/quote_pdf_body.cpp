@@ -4,11 +4,9 @@
 #include "core/pdf/pdf_blocks.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/number_text.h"
-#include "core/utils/phone_formatter.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_optional_addons.h"
-#include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 #include "presentation/common/quotes/pdf/quote_pdf_items.h"
 #include "presentation/common/quotes/quote_totals.h"
@@ -121,17 +119,14 @@ pdf::BlockPtr billToColumn(const QuotePdfContext &context, const BillTo &billTo)
             context.elements.text(key, pdfBodyText(8, context.colors.accent, pdf::Face::bold))),
         pdf::text(billTo.name, context.elements.text(key, pdfBodyText(9, text, pdf::Face::bold)))
     };
-    const std::optional<QString> phone = pdfFilled(billTo.phone)
-        ? std::optional(PhoneFormatter::format(billTo.phone))
-        : std::nullopt;
+    const std::optional<QString> phone
+        = pdfFilled(billTo.phone) ? std::optional(context.phone(billTo.phone)) : std::nullopt;
     for (const auto &line : { billTo.address, billTo.email, phone }) {
         if (pdfFilled(line))
             lines.append(pdf::text(*line, detail));
     }
     if (context.isInvoice() && context.taxName) {
-        const std::optional<QString> label
-            = context.in.company ? context.in.company->taxIdLabel : std::nullopt;
-        if (const auto line = taxIdLine(documentTaxIdLabel(context.l10n, label), billTo.taxId))
+        if (const auto line = context.taxIdLine(billTo.taxId))
             lines.append(pdf::text(*line, detail));
     }
     return pdf::column(lines, 1);

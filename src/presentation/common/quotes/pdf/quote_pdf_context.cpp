@@ -3,9 +3,11 @@
 #include "core/theme/hex_color.h"
 #include "core/utils/icu_text.h"
 #include "core/utils/numbers/currency_formatter.h"
+#include "core/utils/phone_formatter.h"
 #include "data/models/billing/tax_rate.h"
 #include "data/models/quotes/quote_figures_of.h"
 #include "l10n/texts/commissions_invoice_documents.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_l10n.h"
 
 #include "document_figures/document_figures.h"
@@ -46,12 +48,24 @@ QuotePdfContext::QuotePdfContext(const QuotePdfInputs &inputs, const AppLocaliza
     , colors(quotePdfColorsOf(inputs.settings))
     , locale { texts.languageCode(), texts.countryCode() }
     , groups(groupQuoteLinesByArea(inputs.quote))
+    , country(countryCodeOf(inputs.company ? std::optional(inputs.company->country) : std::nullopt))
     , elements(inputs.settings)
 {
     const std::optional<QString> kind = inputs.company && inputs.company->taxKind
         ? inputs.company->taxKind
         : inputs.membershipTaxKind;
-    taxName = CompanyTaxL10n::taxNameOf(l10n, kind);
+    taxName = CompanyTaxL10n::companyTaxName(l10n, kind, country);
+}
+
+QString QuotePdfContext::phone(const std::optional<QString> &number) const
+{
+    return PhoneFormatter::format(number, country);
+}
+
+std::optional<QString> QuotePdfContext::taxIdLine(const std::optional<QString> &value) const
+{
+    const std::optional<QString> label = in.company ? in.company->taxIdLabel : std::nullopt;
+    return ::taxIdLine(documentTaxIdLabel(l10n, label, country), value);
 }
 
 QString QuotePdfContext::money(double amount) const

@@ -22,6 +22,8 @@ struct QuotePdfContext {
     QuotePdfColors colors;
     LocaleCode locale;
     QList<QuoteAreaGroup> groups;
+    /// The company's country (a two-letter code): it names the tax ids and reads the phones.
+    std::optional<QString> country;
     std::optional<QString> taxName;
     QuotePdfElements elements;
 
@@ -41,6 +43,10 @@ struct QuotePdfContext {
     /// "7,25%".
     [[nodiscard]] QString percent(double value) const;
     [[nodiscard]] bool isInvoice() const { return in.kind == PdfDocumentKind::invoice; }
+    /// A phone number as the company's country writes it.
+    [[nodiscard]] QString phone(const std::optional<QString> &number) const;
+    /// "NIF 123456789": the company's label for tax ids, else its country's name for them.
+    [[nodiscard]] std::optional<QString> taxIdLine(const std::optional<QString> &value) const;
 };
 
 // The small rules the document's blocks share.

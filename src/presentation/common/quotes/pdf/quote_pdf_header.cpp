@@ -2,10 +2,8 @@
 
 #include "core/pdf/document_colors.h"
 #include "core/pdf/pdf_blocks.h"
-#include "core/utils/phone_formatter.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
-#include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 
 #include <algorithm>
@@ -80,7 +78,7 @@ void appendContacts(
         && *company->tradeName != company->name)
         line(company->name, text);
     if (settings.showCompanyPhone && headerPresent(company->phone))
-        line(PhoneFormatter::format(company->phone), text);
+        line(context.phone(company->phone), text);
     if (settings.showCompanyEmail && headerPresent(company->email))
         line(*company->email, text);
     if (headerPresent(company->website))
@@ -97,8 +95,7 @@ pdf::BlockPtr companyBlock(const QuotePdfContext &context, Qt::Alignment align)
     lines.append(pdf::gap(4));
     appendContacts(lines, context, align);
     if (company) {
-        if (const auto tax
-            = taxIdLine(documentTaxIdLabel(context.l10n, company->taxIdLabel), company->taxId))
+        if (const auto tax = context.taxIdLine(company->taxId))
             lines.append(pdf::text(*tax, headerTextStyle(9, text, pdf::Face::regular, align)));
     }
     const Quote &quote = context.in.quote;
@@ -270,7 +267,7 @@ pdf::BlockPtr quotePdfFooter(const QuotePdfContext &context, int pageNumber, int
         if (settings.showCompanyContacts && company) {
             QStringList contacts;
             if (headerPresent(company->phone))
-                contacts.append(PhoneFormatter::format(company->phone));
+                contacts.append(context.phone(company->phone));
             for (const auto &part : { company->email, company->website }) {
                 if (headerPresent(part))
                     contacts.append(*part);

@@ -1,5 +1,7 @@
 #include "presentation/common/widgets/images/network_image_cache.h"
 
+#include "core/network/stored_file_address.h"
+
 #include "http/client.h"
 #include "ui/disk_image_cache.h"
 #include "ui/network_image_loader.h"
@@ -29,4 +31,10 @@ ui::NetworkImageLoader &networkImageCache()
             QSize(kLargestPictureSide, kLargestPictureSide), qApp);
     }();
     return *loader;
+}
+
+QString storedPictureAddress(const QString &address)
+{
+    return isStoredFileAddress(address, networkImageCache().credentialsOrigin()) ? address
+                                                                                 : QString();
 }

@@ -11,6 +11,7 @@
 #include "l10n/texts/activity_types_back_office.h"
 #include "l10n/texts/admin_token_settings_screen_texts.h"
 #include "l10n/texts/common_labels.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/pill_label.h"
@@ -189,7 +190,8 @@ QWidget *AdminCompanyDetailScreen::buildHeader(const Json &company)
             mutedDetailLabel(email, theme.text.bodySmall, u"adminCompanyDetailEmail"_s));
     if (const QString phone = detailText(company, "phone"); !phone.isEmpty())
         column->addWidget(mutedDetailLabel(
-            PhoneFormatter::format(phone), theme.text.bodySmall, u"adminCompanyDetailPhone"_s));
+            PhoneFormatter::format(phone, countryCodeOf(detailText(company, "country"))),
+            theme.text.bodySmall, u"adminCompanyDetailPhone"_s));
     const QString city = detailText(company, "city");
     const QString state = detailText(company, "state");
     if (!city.isEmpty() || !state.isEmpty()) {

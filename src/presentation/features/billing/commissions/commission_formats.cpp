@@ -1,6 +1,8 @@
 #include "presentation/features/billing/commissions/commission_formats.h"
 
 #include "core/utils/icu_text.h"
+#include "data/labels/country_labels.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -43,7 +45,8 @@ CommissionFormats commissionFormats(state::Scope &scope)
     CommissionFormats formats { .showMoney = scope.read(financialVisibilityProvider),
         .money = CurrencyFormatter::resolve(LocaleCode::parse(u"en-US"_s), settings),
         .currencyCode = currency.code,
-        .currencySymbol = currency.symbol };
+        .currencySymbol = currency.symbol,
+        .paysByPix = countrylabels::paysByPix(companyCountryCode(scope)) };
     if (settings) {
         const QTimeZone zone(settings->timezone.toUtf8());
         if (zone.isValid())

@@ -23,6 +23,8 @@ struct CommissionFormats {
     // The user's currency code and symbol, for the amount fields.
     QString currencyCode = QStringLiteral("USD");
     QString currencySymbol = QStringLiteral("$");
+    // Commissions may be paid by PIX where the company's country pays so.
+    bool paysByPix = false;
 
     [[nodiscard]] QString amount(double value) const;
     [[nodiscard]] QString tableAmount(double value) const;

@@ -37,10 +37,12 @@ CommissionPaymentDialog::CommissionPaymentDialog(
         _amount->lineEdit(), { std::make_shared<CurrencyInputFormatter>(formats.currencyCode) });
     binding->setTextAsIs(CurrencyInputFormatter::format(formats.currencyCode, _balanceDue));
     _method->setObjectName(u"commissionPaymentMethod"_s);
-    _method->setItems({ { u"cash"_s, texts::commissionPaymentMethodCash(l10n), {}, {} },
+    QList<DropdownItem> methods { { u"cash"_s, texts::commissionPaymentMethodCash(l10n), {}, {} },
         { u"check"_s, texts::commissionPaymentMethodCheck(l10n), {}, {} },
-        { u"bank_transfer"_s, texts::commissionPaymentMethodBankTransfer(l10n), {}, {} },
-        { u"pix"_s, u"PIX"_s, {}, {} } });
+        { u"bank_transfer"_s, texts::commissionPaymentMethodBankTransfer(l10n), {}, {} } };
+    if (formats.paysByPix)
+        methods.append({ u"pix"_s, u"PIX"_s, {}, {} });
+    _method->setItems(methods);
     _method->setOnChanged([this](const QVariant &value) { _method->setValue(value); });
     _reference->setObjectName(u"commissionPaymentReference"_s);
     contentLayout()->setSpacing(ui::theme().spacing.md);

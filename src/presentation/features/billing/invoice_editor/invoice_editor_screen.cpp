@@ -22,6 +22,7 @@
 #include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -326,9 +327,10 @@ QWidget *InvoiceEditorScreen::buildTotalsCard()
 {
     const AppLocalizations l10n = pageTexts(this);
     const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
-    const QString taxName
-        = CompanyTaxL10n::taxNameOf(l10n, company ? company->taxKind : std::nullopt)
-              .value_or(texts::tax(l10n));
+    const QString taxName = (company ? CompanyTaxL10n::companyTaxName(
+                                 l10n, company->taxKind, countryCodeOf(company->country))
+                                     : std::nullopt)
+                                .value_or(texts::tax(l10n));
     _subtotalRow = new PriceRow({ .label = texts::subtotal(l10n) });
     _subtotalRow->setObjectName(u"invoiceEditorSubtotal"_s);
     _taxRow = new PriceRow({ .label = taxName });

@@ -21,6 +21,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -389,9 +390,10 @@ QWidget *InvoiceDetailScreen::summaryCard(const Invoice &invoice)
 {
     const AppLocalizations l10n = pageTexts(this);
     const auto company = _scope.read(signedInCompanyProvider);
-    const QString taxLabel
-        = CompanyTaxL10n::taxNameOf(l10n, company ? company->taxKind : std::optional<QString>())
-              .value_or(texts::tax(l10n));
+    const QString taxLabel = (company ? CompanyTaxL10n::companyTaxName(
+                                  l10n, company->taxKind, countryCodeOf(company->country))
+                                      : std::nullopt)
+                                 .value_or(texts::tax(l10n));
     return invoiceSummaryCard(invoice, invoicePageFormats(_scope), l10n, taxLabel);
 }
 

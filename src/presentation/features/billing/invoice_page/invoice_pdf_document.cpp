@@ -39,6 +39,7 @@ QuoteLineItem quoteLineOf(const InvoiceLineItem &line)
             { "tax_category", line.taxCategory.toStdString() }, { "is_taxable", line.isTaxable } });
     item.areaName = line.areaName;
     item.areaUnits = 1;
+    item.taxRate = line.taxRate.value_or(0);
     return item;
 }
 

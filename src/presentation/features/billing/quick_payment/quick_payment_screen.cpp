@@ -4,6 +4,7 @@
 #include "core/route_ids/placeholder_route_ids.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "data/labels/country_labels.h"
 #include "data/models/billing/payment_method.h"
 #include "data/models/clients/client.h"
 #include "data/models/projects/project.h"
@@ -14,6 +15,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/payment_recording.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/payments/cards/card_checks.h"
@@ -168,7 +170,8 @@ void QuickPaymentScreen::buildPieces()
     _method->setObjectName(u"quickPaymentMethod"_s);
     _method->setOnChanged([this](const PaymentMethod &method) { chooseMethod(method); });
     _method->setOnManage([this] { managePaymentMethods(); });
-    _methodBlock = withSupportingLine(_method, texts::paymentMethodHelper(l10n));
+    _methodBlock = withSupportingLine(
+        _method, countrylabels::paymentMethodHelper(l10n, companyCountryCode(_scope)));
 
     _clientBlock = new QWidget;
     _client = new ClientSelectorField(_scope, l10n,

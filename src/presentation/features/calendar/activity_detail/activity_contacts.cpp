@@ -91,8 +91,8 @@ QString companyNameOf(const std::optional<AuthCompany> &company)
 
 } // namespace
 
-QList<ContactBlock> activityContactBlocks(
-    const ScheduledActivity &activity, const AppLocalizations &l10n)
+QList<ContactBlock> activityContactBlocks(const ScheduledActivity &activity,
+    const AppLocalizations &l10n, const std::optional<QString> &country)
 {
     QList<ContactBlock> blocks;
     if (!activity.project)
@@ -109,7 +109,7 @@ QList<ContactBlock> activityContactBlocks(
         const QString phone = siteContactField(contact, "phone");
         if (name.isEmpty() && phone.isEmpty())
             continue;
-        ContactBlock block { .name = name.isEmpty() ? PhoneFormatter::format(phone) : name,
+        ContactBlock block { .name = name.isEmpty() ? PhoneFormatter::format(phone, country) : name,
             .roleLabel = siteContactRole(l10n),
             .countryHint = client ? client->country : std::nullopt };
         if (!phone.isEmpty())

@@ -32,9 +32,10 @@ struct ContactBlock {
 };
 
 // The client first (when it has a number or an address), then the site contacts shown on
-// activities that have a name or a phone, in the project's order.
-[[nodiscard]] QList<ContactBlock> activityContactBlocks(
-    const ScheduledActivity &activity, const AppLocalizations &l10n);
+// activities that have a name or a phone, in the project's order; a contact without a name is
+// named by the phone, read in the company's `country`.
+[[nodiscard]] QList<ContactBlock> activityContactBlocks(const ScheduledActivity &activity,
+    const AppLocalizations &l10n, const std::optional<QString> &country);
 
 // The message asking the client to confirm the appointment, and where it can go.
 struct ConfirmationRequest {

@@ -9,6 +9,7 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/calendar/activity_type_lookup.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/outside_link.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -154,7 +155,8 @@ QWidget *contactBlockWidget(
     heading->addWidget(role);
     column->addLayout(heading);
     for (const ContactPhone &phone : block.phones) {
-        column->addWidget(contactCardLine(scope, PhoneFormatter::format(phone.number), phone.label,
+        column->addWidget(contactCardLine(scope,
+            PhoneFormatter::format(phone.number, companyCountryCode(scope)), phone.label,
             { u"chat"_s, texts::whatsappAction(l10n),
                 buildWhatsappUri(phone.number, QString(), block.countryHint),
                 u"contactWhatsapp"_s },
@@ -182,7 +184,8 @@ QFrame *divider()
 QWidget *activityContactsCard(
     state::Container &scope, const ScheduledActivity &activity, const AppLocalizations &l10n)
 {
-    const QList<ContactBlock> blocks = activityContactBlocks(activity, l10n);
+    const QList<ContactBlock> blocks
+        = activityContactBlocks(activity, l10n, companyCountryCode(scope));
     if (blocks.isEmpty())
         return nullptr;
     auto *body = new QWidget;

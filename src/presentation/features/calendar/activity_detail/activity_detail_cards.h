@@ -41,6 +41,8 @@ struct ActivityCardContext {
     QString zone;
     // Areas in square metres rather than square feet.
     bool metric = false;
+    // The company's country, which reads the phones.
+    std::optional<QString> country;
     // While the server does not answer, that the activity shown is the copy kept on this
     // machine, and when it was read; empty otherwise.
     QString keptCopy;

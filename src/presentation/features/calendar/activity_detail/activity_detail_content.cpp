@@ -21,6 +21,7 @@
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/kept/kept_jobs_list.h"
 #include "presentation/common/calendar/run_activity_action.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -276,6 +277,7 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     context.zone = _scope.read(companyTimezoneProvider);
     const auto settings = _scope.read(userSettingsProvider);
     context.metric = !settings.hasValue() || settings.value().measurementUnit == u"metric"_s;
+    context.country = companyCountryCode(_scope);
     if (const std::optional<DateTime> kept = activityAsRead(_scope, _activity.id).keptReadAt)
         context.keptCopy = texts::activityKeptCopy(l10n, keptCopyReadText(_scope, l10n, *kept));
     // The job's day, times and confirmation are changed by who may edit activities: the backend

@@ -53,13 +53,13 @@ QString headerJsonText(const nlohmann::ordered_json &json, const char *key)
     return QString::fromStdString(json[key].get<std::string>()).trimmed();
 }
 
-QString headerSiteContactText(const OpaqueJson &contact)
+QString headerSiteContactText(const OpaqueJson &contact, const std::optional<QString> &country)
 {
     QStringList parts;
     if (const QString name = headerJsonText(contact.json(), "name"); !name.isEmpty())
         parts.append(name);
     if (const QString phone = headerJsonText(contact.json(), "phone"); !phone.isEmpty())
-        parts.append(PhoneFormatter::format(phone));
+        parts.append(PhoneFormatter::format(phone, country));
     return parts.join(u" · "_s);
 }
 
@@ -447,7 +447,7 @@ QList<ActivityProjectInfo> activityProjectInfo(const ActivityCardContext &contex
     if (const QString address = activity.fullAddress(); !address.isEmpty())
         rows.append({ Kind::Address, address });
     for (const OpaqueJson &contact : project.activitySiteContacts()) {
-        if (const QString text = headerSiteContactText(contact); !text.isEmpty())
+        if (const QString text = headerSiteContactText(contact, context.country); !text.isEmpty())
             rows.append({ Kind::SiteContact, text });
     }
     const QString description = headerTrimmed(project.description);

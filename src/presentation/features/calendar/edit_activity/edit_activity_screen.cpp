@@ -23,6 +23,8 @@
 #include "presentation/common/calendar/forms/activity_form_setup.h"
 #include "presentation/common/calendar/forms/reschedule_reason_dialog.h"
 #include "presentation/common/calendar/forms/schedule_warning_dialog.h"
+#include "presentation/common/company/company_country.h"
+#include "presentation/common/company/country_address_labels.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/settings/user_clock.h"
@@ -275,11 +277,12 @@ QWidget *EditActivityScreen::addressCard()
     auto *cityRow = new QHBoxLayout;
     cityRow->addWidget(
         addressLine(u"editActivityCity"_s, texts::city(l10n), _form.city, _form.city), 2);
-    cityRow->addWidget(
-        addressLine(u"editActivityState"_s, texts::state(l10n), _form.state, _form.state), 1);
+    ui::TextField *state = addressLine(u"editActivityState"_s, QString(), _form.state, _form.state);
+    cityRow->addWidget(state, 1);
     column->addLayout(cityRow);
-    column->addWidget(
-        addressLine(u"editActivityZip"_s, texts::zipCodeLabel(l10n), _form.zipCode, _form.zipCode));
+    ui::TextField *zip = addressLine(u"editActivityZip"_s, QString(), _form.zipCode, _form.zipCode);
+    labelAddressFields(l10n, companyCountryCode(_scope), state, zip);
+    column->addWidget(zip);
     return card;
 }
 

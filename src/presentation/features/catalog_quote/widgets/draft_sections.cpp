@@ -8,9 +8,13 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/catalog_quote_screen.h"
 #include "l10n/texts/catalog_texts.h"
+#include "l10n/texts/country_labels.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/company/company_country.h"
+#include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/layout_pricing/money_text.h"
 #include "presentation/common/payments/tax/state_base_rate_offer.h"
+#include "presentation/common/session/signed_in_company_provider.h"
 #include "presentation/common/widgets/labels/plain_text_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
@@ -150,7 +154,13 @@ CatalogDraftSections::CatalogDraftSections(state::Container &scope, QWidget *par
     _discount->setObjectName(u"discount"_s);
     _discount->setLabel(texts::catalogQuoteDiscountPercent(l10n));
     _tax->setObjectName(u"tax"_s);
-    _tax->setLabel(texts::catalogQuoteTaxPercent(l10n));
+    // "IVA %" where the company's country names its sales tax.
+    const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider);
+    const std::optional<QString> taxName = company
+        ? CompanyTaxL10n::companyTaxName(l10n, company->taxKind, countryCodeOf(company->country))
+        : std::nullopt;
+    _tax->setLabel(
+        taxName ? texts::namedTaxPercent(l10n, *taxName) : texts::catalogQuoteTaxPercent(l10n));
     for (ui::TextField *field : { _discount, _tax })
         field->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     // A discount that is no number, or 0, clears the discount.

@@ -7,6 +7,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
+#include "data/labels/country_labels.h"
 #include "data/models/clients/entity_prefill_data.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -27,6 +28,7 @@
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/client_avatar_button.h"
 #include "presentation/common/clients/client_avatar_picker.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_rates_provider.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/run_action.h"
@@ -402,8 +404,10 @@ QWidget *AccountDetailScreen::headerCard(const Account &account)
     chips->addStretch(1);
     column->addLayout(chips);
     if (accountHas(account.taxId))
-        column->addWidget(new InfoRow(
-            { .label = texts::taxId(l10n), .value = *account.taxId, .icon = u"badge"_s }));
+        column->addWidget(
+            new InfoRow({ .label = countrylabels::taxId(l10n, companyCountryCode(_scope)),
+                .value = *account.taxId,
+                .icon = u"badge"_s }));
     if (accountHas(account.website)) {
         const QString website = *account.website;
         auto *site = new InfoRow({ .label = texts::accountWebsiteLabel(l10n),

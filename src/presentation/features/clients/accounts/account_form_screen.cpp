@@ -1,6 +1,7 @@
 #include "presentation/features/clients/accounts/account_form_screen.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "data/labels/country_labels.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/accounts_screens.h"
 #include "l10n/texts/clients_accounts.h"
@@ -12,6 +13,7 @@
 #include "presentation/common/accounts/account_type_label.h"
 #include "presentation/common/clients/accounts_notifier.h"
 #include "presentation/common/clients/document_language_field.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
@@ -147,8 +149,8 @@ QWidget *AccountFormScreen::buildBasicCard()
     _website = form::textField(u"accountWebsite"_s, texts::accountWebsiteLabel(l10n),
         texts::accountWebsiteHelper(l10n), u"language"_s);
     _website->lineEdit()->setInputMethodHints(Qt::ImhUrlCharactersOnly);
-    _taxId
-        = form::textField(u"accountTaxId"_s, texts::taxId(l10n), texts::accountTaxIdHelper(l10n));
+    _taxId = form::textField(u"accountTaxId"_s,
+        countrylabels::taxId(l10n, companyCountryCode(_scope)), texts::accountTaxIdHelper(l10n));
     using Fields = QList<QWidget *>;
     _rows = { new PairRow(_type, _status), new PairRow(Fields { _email, _phone, _cell }),
         new PairRow(Fields { _fax, _website, _taxId }) };

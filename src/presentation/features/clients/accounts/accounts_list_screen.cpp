@@ -1,4 +1,5 @@
 #include "presentation/features/clients/accounts/accounts_list_screen.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/navigation/push_page.h"
@@ -286,7 +287,7 @@ QWidget *AccountsListScreen::buildCards(const QList<Account> &shown)
 
 QWidget *AccountsListScreen::buildTable(const QList<Account> &shown)
 {
-    auto *table = new AccountsTableView(shown, _selection.ids);
+    auto *table = new AccountsTableView(shown, _selection.ids, companyCountryCode(_scope));
     connect(table, &AccountsTableView::accountOpened, this, &AccountsListScreen::openAccount);
     connect(table, &AccountsTableView::accountMenuRequested, this, &AccountsListScreen::showMenu);
     connect(table, &AccountsTableView::checkChanged, this, [this](const QString &id, bool checked) {

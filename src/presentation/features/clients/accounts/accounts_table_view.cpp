@@ -43,11 +43,12 @@ QWidget *nameCell(const Account &account)
 
 } // namespace
 
-AccountsTableView::AccountsTableView(
-    QList<Account> accounts, QStringList selectedIds, QWidget *parent)
+AccountsTableView::AccountsTableView(QList<Account> accounts, QStringList selectedIds,
+    std::optional<QString> country, QWidget *parent)
     : QWidget(parent)
     , _accounts(std::move(accounts))
     , _selectedIds(std::move(selectedIds))
+    , _country(std::move(country))
 {
     setObjectName(u"accountsTableView"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
@@ -108,6 +109,6 @@ QList<QWidget *> AccountsTableView::cells(int row) const
     return { check, nameCell(account), type,
         tableCellRow({ accountStatusBadge(l10n, account.status.value_or(QString())) }, -1),
         tableCellText(account.email.value_or(QString())),
-        tableCellText(account.phone ? PhoneFormatter::format(account.phone) : QString()),
+        tableCellText(account.phone ? PhoneFormatter::format(account.phone, _country) : QString()),
         tableCellText(account.city.value_or(QString())), clients, menu };
 }

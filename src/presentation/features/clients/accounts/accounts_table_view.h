@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class VirtualTable;
 
 /// The shown accounts as one table row each, in the list's order: a check box, name, type,
@@ -13,7 +15,9 @@ class VirtualTable;
 class AccountsTableView : public QWidget {
     Q_OBJECT
 public:
-    AccountsTableView(QList<Account> accounts, QStringList selectedIds, QWidget *parent = nullptr);
+    /// `country` is the company's, which reads the phones.
+    AccountsTableView(QList<Account> accounts, QStringList selectedIds,
+        std::optional<QString> country, QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
 
@@ -30,5 +34,6 @@ private:
 
     QList<Account> _accounts;
     QStringList _selectedIds;
+    std::optional<QString> _country;
     VirtualTable *_table = nullptr;
 };

@@ -110,7 +110,7 @@ QString clientListCardKind(
     const AppLocalizations &l10n, const ClientListCardArgs &args, int nameLines)
 {
     const Client &client = args.client;
-    const ClientSummaryLines lines = clientSummaryLines(l10n, client);
+    const ClientSummaryLines lines = clientSummaryLines(l10n, client, args.country);
     const QList<bool> shown { args.narrow, args.selectionMode,
         args.quickBooksConnected && (client.quickbooksSyncStatus || client.quickbooksCustomerId),
         client.isLocked, !client.isActive, dealerChipText(l10n, client).has_value(),
@@ -242,14 +242,14 @@ QLayout *ClientListCard::contactRows()
         column->addWidget(factLabel(u"mail"_s, *client.email, _args.search,
             theme.colors.primaryContainer, u"clientCardEmail"_s));
     if (client.phone)
-        column->addWidget(factLabel(u"phone"_s, PhoneFormatter::format(client.phone), _args.search,
-            theme.colors.primaryContainer, u"clientCardPhone"_s));
+        column->addWidget(factLabel(u"phone"_s, PhoneFormatter::format(client.phone, _args.country),
+            _args.search, theme.colors.primaryContainer, u"clientCardPhone"_s));
     return column;
 }
 
 QWidget *ClientListCard::summaryLines(const AppLocalizations &l10n)
 {
-    const ClientSummaryLines lines = clientSummaryLines(l10n, _args.client);
+    const ClientSummaryLines lines = clientSummaryLines(l10n, _args.client, _args.country);
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins({});
@@ -297,7 +297,7 @@ QWidget *ClientListCard::counterChips(const AppLocalizations &l10n)
         flow->addWidget(new InfoChip({ .label = texts::projectsCountTotal(l10n, int(total)),
             .color = ui::theme().colors.onSurfaceVariant,
             .compact = true }));
-    const ClientSummaryLines lines = clientSummaryLines(l10n, client);
+    const ClientSummaryLines lines = clientSummaryLines(l10n, client, _args.country);
     if (!lines.days.isEmpty()) {
         auto *days = new InfoChip({ .label = lines.days,
             .icon = u"schedule"_s,

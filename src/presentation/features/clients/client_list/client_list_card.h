@@ -21,6 +21,8 @@ struct ClientListCardArgs {
     /// The compact form of narrow windows: summary lines instead of the contact rows.
     bool narrow = false;
     bool quickBooksConnected = false;
+    /// The company's country, which reads the phones.
+    std::optional<QString> country;
 };
 
 /// What decides a card's height at a width: cards of one kind are as tall. The card's one-line

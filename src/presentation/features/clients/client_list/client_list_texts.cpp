@@ -40,12 +40,13 @@ QString ClientSummaryLines::secondLine() const
     return counts + kSummarySeparator + days;
 }
 
-ClientSummaryLines clientSummaryLines(const AppLocalizations &l10n, const Client &client)
+ClientSummaryLines clientSummaryLines(
+    const AppLocalizations &l10n, const Client &client, const std::optional<QString> &country)
 {
     ClientSummaryLines lines;
     QStringList contact;
     for (const QString &part : { trimmedOrEmpty(client.accountName),
-             PhoneFormatter::format(client.phone), trimmedOrEmpty(client.email) }) {
+             PhoneFormatter::format(client.phone, country), trimmedOrEmpty(client.email) }) {
         if (!part.isEmpty())
             contact.append(part);
     }

@@ -16,7 +16,7 @@ struct Client;
 /// The two compact lines of a client on a narrow list: how to reach them, and their projects
 /// and days since the last activity.
 struct ClientSummaryLines {
-    /// Account, formatted phone and e-mail, each trimmed, joined by " · ".
+    /// Account, phone (read in the company's country) and e-mail, each trimmed, joined by " · ".
     QString contact;
     /// "2 active · 5 total"; empty when neither applies.
     QString counts;
@@ -30,7 +30,7 @@ struct ClientSummaryLines {
     [[nodiscard]] QString secondLine() const;
 };
 [[nodiscard]] ClientSummaryLines clientSummaryLines(
-    const AppLocalizations &l10n, const Client &client);
+    const AppLocalizations &l10n, const Client &client, const std::optional<QString> &country);
 
 /// Days without activity from which a client reads as overdue (amber).
 inline constexpr qint64 kClientQuietDays = 30;

@@ -1,4 +1,5 @@
 #include "presentation/features/clients/client_list/clients_list_screen.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/feedback/bulk_delete_message.h"
 
 #include "core/constants/app_constants.h"
@@ -521,7 +522,8 @@ QWidget *ClientsListScreen::buildCards()
     const ClientListCardArgs shared { .search = _header->search()->searchBox()->text(),
         .selectionMode = _selection.selectionMode,
         .narrow = AppBreakpoints::isMobile(this),
-        .quickBooksConnected = quickBooksConnected() };
+        .quickBooksConnected = quickBooksConnected(),
+        .country = companyCountryCode(_scope) };
     options.kindHeights = _cardHeights;
     options.itemKind = [this, shared, names = _nameLines](int index, int cardWidth) {
         const AppLocalizations l10n = pageTexts(this);
@@ -560,8 +562,8 @@ QWidget *ClientsListScreen::buildCards()
 
 QWidget *ClientsListScreen::buildTable()
 {
-    auto *table = new ClientsTableView(
-        _clients, _selection.ids, quickBooksConnected(), AppBreakpoints::isMobile(this));
+    auto *table = new ClientsTableView(_clients, _selection.ids, quickBooksConnected(),
+        AppBreakpoints::isMobile(this), companyCountryCode(_scope));
     connect(table, &ClientsTableView::clientOpened, this, &ClientsListScreen::openClient);
     connect(table, &ClientsTableView::clientMenuRequested, this, &ClientsListScreen::showMenu);
     connect(table, &ClientsTableView::checkChanged, this, [this](const QString &id, bool checked) {

@@ -93,12 +93,13 @@ VirtualTableCell plainText(const QString &text, Qt::Alignment alignment = Qt::Al
 } // namespace
 
 ClientsTableView::ClientsTableView(state::PagedItems<Client> clients, QStringList selectedIds,
-    bool quickBooksConnected, bool narrow, QWidget *parent)
+    bool quickBooksConnected, bool narrow, std::optional<QString> country, QWidget *parent)
     : QWidget(parent)
     , _clients(std::move(clients))
     , _selectedIds(std::move(selectedIds))
     , _quickBooksConnected(quickBooksConnected)
     , _narrow(narrow)
+    , _country(std::move(country))
 {
     setObjectName(u"clientsTableView"_s);
     const AppLocalizations l10n = pageTexts(parent ? parent : this);
@@ -178,6 +179,6 @@ QList<VirtualTableCell> ClientsTableView::cells(int row) const
         : VirtualTableCell { .widget = new ClientTagsDisplay(l10n, client.tags) };
     return { { check }, { clientNameCell(client, _quickBooksConnected, nullptr) },
         { clientTypeChip(client, l10n) }, plainText(client.email.value_or(QString())),
-        plainText(client.phone ? PhoneFormatter::format(client.phone) : QString()),
+        plainText(client.phone ? PhoneFormatter::format(client.phone, _country) : QString()),
         plainText(client.city.value_or(QString())), projects, tags, { menu } };
 }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <optional>
+
 class VirtualTable;
 struct VirtualTableCell;
 
@@ -18,8 +20,10 @@ struct VirtualTableCell;
 class ClientsTableView : public QWidget {
     Q_OBJECT
 public:
+    /// `country` is the company's, which reads the phones.
     ClientsTableView(state::PagedItems<Client> clients, QStringList selectedIds,
-        bool quickBooksConnected, bool narrow, QWidget *parent = nullptr);
+        bool quickBooksConnected, bool narrow, std::optional<QString> country,
+        QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
     /// `clients` are the clients shown followed by more: their rows are added under the rows
@@ -41,5 +45,6 @@ private:
     QStringList _selectedIds;
     bool _quickBooksConnected = false;
     bool _narrow = false;
+    std::optional<QString> _country;
     VirtualTable *_table = nullptr;
 };

@@ -12,6 +12,8 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "presentation/common/clients/client_lookups_provider.h"
+#include "presentation/common/company/company_country.h"
+#include "presentation/common/company/country_address_labels.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
@@ -226,6 +228,7 @@ QWidget *ClientAddressFormDialog::buildPlace()
     _state = addressField(texts::state(l10n), u"addressState"_s, stored.state);
     _zip = addressField(texts::zipCode(l10n), u"addressZip"_s, stored.zipCode);
     _country = addressField(texts::country(l10n), u"addressCountry"_s, stored.country);
+    labelAddressFields(l10n, companyCountryCode(_scope), _state, _zip, _country);
     auto *holder = new QWidget;
     QVBoxLayout *layout = addressColumn(holder);
     layout->addWidget(_line1);

@@ -19,6 +19,7 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/contacts_notifiers.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/email/email_action_sheet.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -136,13 +137,15 @@ QWidget *ClientContactsCard::buildClientLines()
               layout->addWidget(row);
           };
     const Client &client = _client;
+    const std::optional<QString> country = companyCountryCode(_scope);
     addLine(client.email, texts::clientEmailLabel(l10n), client.email.value_or(QString()),
         u"email"_s, u"clientEmailLine"_s, [this] { launchEmail(*_client.email); });
-    addLine(client.phone, texts::phone(l10n), PhoneFormatter::format(client.phone), u"phone"_s,
-        u"clientPhoneLine"_s, [this] { launchPhone(*_client.phone); });
-    addLine(client.phone2, texts::phone(l10n) + u" 2"_s, PhoneFormatter::format(client.phone2),
-        u"phone"_s, u"clientPhone2Line"_s, [this] { launchPhone(*_client.phone2); });
-    addLine(client.cell, texts::cellPhone(l10n), PhoneFormatter::format(client.cell),
+    addLine(client.phone, texts::phone(l10n), PhoneFormatter::format(client.phone, country),
+        u"phone"_s, u"clientPhoneLine"_s, [this] { launchPhone(*_client.phone); });
+    addLine(client.phone2, texts::phone(l10n) + u" 2"_s,
+        PhoneFormatter::format(client.phone2, country), u"phone"_s, u"clientPhone2Line"_s,
+        [this] { launchPhone(*_client.phone2); });
+    addLine(client.cell, texts::cellPhone(l10n), PhoneFormatter::format(client.cell, country),
         u"smartphone"_s, u"clientCellLine"_s, [this] { launchWhatsApp(*_client.cell); });
     return holder;
 }

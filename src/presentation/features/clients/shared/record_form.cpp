@@ -8,6 +8,8 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
+#include "presentation/common/company/company_country.h"
+#include "presentation/common/company/country_address_labels.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/widgets/fields/app_form_field.h"
 #include "presentation/common/widgets/fields/numeric_input_formatter.h"
@@ -182,6 +184,7 @@ AddressFields addressFields(state::Scope &scope, const AppLocalizations &l10n,
     fields.state = textField(prefix + u"State"_s, texts::state(l10n));
     fields.zip = textField(prefix + u"Zip"_s, texts::zipCode(l10n));
     fields.country = textField(prefix + u"Country"_s, texts::country(l10n));
+    labelAddressFields(l10n, companyCountryCode(scope), fields.state, fields.zip, fields.country);
     return fields;
 }
 

@@ -6,6 +6,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/payments/financial_visibility_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -159,7 +160,8 @@ QWidget *GlobalSearchResultsScreen::buildResults(const GlobalSearchResult &resul
     const CurrencyFormatContext money = CurrencyFormatter::resolve(
         LocaleCode::parse(u"en-US"_s), _scope.read(userSettingsProvider).valueOrNull());
     for (const GlobalSearchSection &section : result.orderedSections(_currentQuery)) {
-        auto *view = new SearchResultSection(section, moneyShown, money, _l10n, content);
+        auto *view = new SearchResultSection(
+            section, moneyShown, money, companyCountryCode(_scope), _l10n, content);
         connect(
             view, &SearchResultSection::itemActivated, this, [this](const GlobalSearchItem &item) {
                 if (router::Router *router = routerOf(this))

@@ -61,7 +61,8 @@ QWidget *iconLine(const QString &icon, const QString &text, const QString &name,
 } // namespace
 
 SearchResultRow::SearchResultRow(const GlobalSearchItem &item, bool moneyShown,
-    const CurrencyFormatContext &money, const AppLocalizations &l10n, QWidget *parent)
+    const CurrencyFormatContext &money, const std::optional<QString> &country,
+    const AppLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
     , _item(item)
     , _l10n(l10n)
@@ -73,7 +74,7 @@ SearchResultRow::SearchResultRow(const GlobalSearchItem &item, bool moneyShown,
     row->setContentsMargins(ui::theme().spacing.lg,
         ui::theme().spacing.sm + ui::theme().spacing.xxs, ui::theme().spacing.lg,
         ui::theme().spacing.sm + ui::theme().spacing.xxs);
-    row->addWidget(buildDetails(moneyShown, money), 1);
+    row->addWidget(buildDetails(moneyShown, money, country), 1);
     row->addWidget(buildTags(), 0, Qt::AlignTop);
     const QColor end
         = item.isDeleted ? ui::theme().colors.error : ui::theme().colors.onSurfaceVariant;
@@ -85,7 +86,8 @@ SearchResultRow::SearchResultRow(const GlobalSearchItem &item, bool moneyShown,
     }
 }
 
-QWidget *SearchResultRow::buildDetails(bool moneyShown, const CurrencyFormatContext &money)
+QWidget *SearchResultRow::buildDetails(
+    bool moneyShown, const CurrencyFormatContext &money, const std::optional<QString> &country)
 {
     auto *details = new QWidget(this);
     auto *column = new QVBoxLayout(details);
@@ -124,8 +126,8 @@ QWidget *SearchResultRow::buildDetails(bool moneyShown, const CurrencyFormatCont
         auto *contact = new QHBoxLayout;
         contact->setSpacing(ui::theme().spacing.sm);
         if (hasPhone)
-            contact->addWidget(iconLine(
-                u"phone"_s, PhoneFormatter::format(_item.phone), u"searchResultPhone"_s, details));
+            contact->addWidget(iconLine(u"phone"_s, PhoneFormatter::format(_item.phone, country),
+                u"searchResultPhone"_s, details));
         if (hasEmail)
             contact->addWidget(iconLine(u"email"_s, *_item.email, u"searchResultEmail"_s, details));
         contact->addStretch();

@@ -6,14 +6,17 @@
 
 #include <QWidget>
 
+#include <optional>
+
 /// One result of the search: its title, subtitle, address, contact, money and date, its tag and
 /// payment state. A click opens it; a deleted one is struck through and leads to the trash.
 class SearchResultRow : public QWidget {
     Q_OBJECT
 public:
+    /// `country` is the company's, which reads the phones.
     SearchResultRow(const GlobalSearchItem &item, bool moneyShown,
-        const CurrencyFormatContext &money, const AppLocalizations &l10n,
-        QWidget *parent = nullptr);
+        const CurrencyFormatContext &money, const std::optional<QString> &country,
+        const AppLocalizations &l10n, QWidget *parent = nullptr);
 
     [[nodiscard]] const GlobalSearchItem &item() const { return _item; }
 
@@ -24,7 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    QWidget *buildDetails(bool moneyShown, const CurrencyFormatContext &money);
+    QWidget *buildDetails(
+        bool moneyShown, const CurrencyFormatContext &money, const std::optional<QString> &country);
     QWidget *buildTags();
 
     GlobalSearchItem _item;

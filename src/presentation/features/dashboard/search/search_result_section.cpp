@@ -20,7 +20,8 @@
 using namespace Qt::StringLiterals;
 
 SearchResultSection::SearchResultSection(const GlobalSearchSection &section, bool moneyShown,
-    const CurrencyFormatContext &money, const AppLocalizations &l10n, QWidget *parent)
+    const CurrencyFormatContext &money, const std::optional<QString> &country,
+    const AppLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"searchResultSection"_s);
@@ -49,7 +50,7 @@ SearchResultSection::SearchResultSection(const GlobalSearchSection &section, boo
             divider->setContentsMargins(ui::theme().spacing.lg, 0, ui::theme().spacing.lg, 0);
             into->addWidget(divider);
         }
-        auto *row = new SearchResultRow(item, moneyShown, money, l10n, owner);
+        auto *row = new SearchResultRow(item, moneyShown, money, country, l10n, owner);
         connect(row, &SearchResultRow::activated, this, &SearchResultSection::itemActivated);
         into->addWidget(row);
     };

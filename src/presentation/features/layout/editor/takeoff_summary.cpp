@@ -18,7 +18,10 @@ constexpr double kSummarySplashIn = 4;
 
 QString takeoffArea(const AppLocalizations &l10n, double sqFt, const layout::ShopUnits &units)
 {
-    return areaText(sqFt, units.metric, l10n, { .trimZeros = units.metric });
+    // Written as the shop's lengths beside it are, one decimal mark on the line.
+    const double value = areaInUnits(sqFt, units.metric);
+    const QString figure = units.metric ? units.number(value, 2) : QString::number(value, 'f', 1);
+    return figure + u' ' + areaUnit(units.metric, l10n);
 }
 
 QString moldingName(const AppLocalizations &l10n, layout::MoldingKind kind)

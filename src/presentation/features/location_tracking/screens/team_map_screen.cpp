@@ -13,6 +13,7 @@
 #include "presentation/common/maps/location_provider.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/session/signed_in_user_provider.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -160,7 +161,7 @@ void TeamMapScreen::showMapBody()
             .position = { latitude, longitude },
             .title = member.name.value_or(texts::teamMember(l10n)),
             .color = teamStatusColor(member.status(now), member.userId == userId),
-            .imageUrl = member.avatar.value_or(QString()),
+            .imageUrl = storedPictureAddress(member.avatar.value_or(QString())),
             .onTap = [this, latitude, longitude] { moveTo(latitude, longitude); },
             .opacity = teamMarkerOpacity(member, now),
             .label = teamMarkerCaption(member, now, ago) });

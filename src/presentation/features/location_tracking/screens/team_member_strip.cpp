@@ -7,6 +7,7 @@
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/location_tracking/screens/team_map_rules.h"
@@ -139,10 +140,11 @@ QWidget *TeamMemberStrip::tile(const TeamMemberLocation &member, const AppLocali
     column->setSpacing(ui::theme().spacing.xxs);
     auto *avatarBox = new QWidget;
     avatarBox->setFixedSize(48, 48);
-    auto *avatar = new UserAvatar({ .avatarUrl = member.avatar.value_or(QString()),
-                                      .name = member.name.value_or(u"?"_s),
-                                      .radius = 22 },
-        avatarBox);
+    auto *avatar
+        = new UserAvatar({ .avatarUrl = storedPictureAddress(member.avatar.value_or(QString())),
+                             .name = member.name.value_or(u"?"_s),
+                             .radius = 22 },
+            avatarBox);
     avatar->move(2, 2);
     if (status == LocationStatus::unknown) {
         auto *fade = new QGraphicsOpacityEffect(avatar);

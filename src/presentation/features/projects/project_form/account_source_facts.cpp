@@ -64,11 +64,11 @@ QList<AccountFactLine> pricingFacts(
     return lines;
 }
 
-QList<AccountFactLine> contactFacts(const Account &account)
+QList<AccountFactLine> contactFacts(const Account &account, const std::optional<QString> &country)
 {
     QList<AccountFactLine> lines;
     if (filledIn(account.phone))
-        lines.append({ u"phone"_s, PhoneFormatter::format(account.phone) });
+        lines.append({ u"phone"_s, PhoneFormatter::format(account.phone, country) });
     if (filledIn(account.email))
         lines.append({ u"email"_s, *account.email });
     return lines;
@@ -130,7 +130,7 @@ AccountInfoFacts accountInfoFacts(const std::optional<Client> &client,
         facts.commission = clientCommissionFacts(client, sources.moneyShown, currency, l10n);
     if (account) {
         facts.pricing = pricingFacts(*account, sources, l10n);
-        facts.contacts = contactFacts(*account);
+        facts.contacts = contactFacts(*account, sources.country);
     }
     return facts;
 }

@@ -50,6 +50,8 @@ struct AccountFactSources {
     std::optional<QList<TaxRate>> taxRates;
     std::optional<QList<TeamMember>> members;
     bool moneyShown = true;
+    /// The company's country, which reads the phones.
+    std::optional<QString> country;
 };
 
 /// A percentage without decimals when whole, else with two ("10", "12.50").

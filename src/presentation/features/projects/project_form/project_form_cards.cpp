@@ -16,7 +16,9 @@
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "presentation/common/clients/bill_to_selector_field.h"
 #include "presentation/common/clients/client_selector_field.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_rates_provider.h"
+#include "presentation/common/company/country_address_labels.h"
 #include "presentation/common/company/facilities_list_provider.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/payments/display_currency.h"
@@ -260,6 +262,7 @@ void ProjectFormScreen::renderAccountInfo()
         = displayCurrencyOf(settings.hasValue() ? std::optional(settings.value()) : std::nullopt);
     AccountFactSources sources;
     sources.moneyShown = _scope.read(financialVisibilityProvider);
+    sources.country = companyCountryCode(_scope);
     if (const std::optional<AuthCompany> company = _scope.read(signedInCompanyProvider)) {
         if (_state.account && _state.account->defaultTaxRateId) {
             const auto rates = _scope.read(companyTaxRatesProvider(company->id));
@@ -639,9 +642,11 @@ QWidget *ProjectFormScreen::buildAddressCard()
     _city = projectTextField(u"projectFormCity"_s, texts::city(l10n));
     _stateInput = projectTextField(u"projectFormState"_s, texts::state(l10n));
     _zip = projectTextField(u"projectFormZip"_s, texts::zipCode(l10n));
+    labelAddressFields(l10n, companyCountryCode(_scope), _stateInput, _zip);
+    // Postal codes are digits in some countries, with a hyphen or letters in others
+    // ("4000-322", "SW1A 1AA").
     _zip->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), _zip));
-    _zip->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9A-Za-z -]*"_s), _zip));
     place->addWidget(_city, 2);
     place->addWidget(_stateInput, 1);
     place->addWidget(_zip, 1);

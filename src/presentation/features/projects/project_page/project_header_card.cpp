@@ -18,6 +18,7 @@
 #include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/pipeline_project_page.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/email/compose_email_dialog.h"
 #include "presentation/common/email/email_action_sheet.h"
 #include "presentation/common/feedback/run_action.h"
@@ -190,7 +191,8 @@ QWidget *ProjectHeaderCard::clientBlock()
     QList<QWidget *> chips;
     if (client.phone && !client.phone->isEmpty()) {
         ui::Button *phone
-            = headerChip(PhoneFormatter::format(client.phone), u"phone"_s, u"projectHeaderPhone"_s);
+            = headerChip(PhoneFormatter::format(client.phone, companyCountryCode(_scope)),
+                u"phone"_s, u"projectHeaderPhone"_s);
         const QString number = *client.phone;
         connect(
             phone, &ui::Button::clicked, this, [this, number] { launch(telephoneUri(number)); });
@@ -206,7 +208,8 @@ QWidget *ProjectHeaderCard::clientBlock()
         chips.insert(client.phone && !client.phone->isEmpty() ? 1 : 0, email);
     }
     for (const SiteContactPhone &contact : shownSiteContacts(_project)) {
-        const QString formatted = PhoneFormatter::format(contact.number);
+        const QString formatted
+            = PhoneFormatter::format(contact.number, companyCountryCode(_scope));
         ui::Button *chip
             = headerChip(contact.name.isEmpty() ? formatted : contact.name + u": "_s + formatted,
                 u"phone_in_talk"_s, u"projectHeaderSiteContact"_s);

@@ -25,6 +25,7 @@
 #include "presentation/common/clients/client_lookups_provider.h"
 #include "presentation/common/clients/client_selector_field.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/company_tax_rates_provider.h"
@@ -97,10 +98,13 @@ std::optional<UserSettings> heldSettings(state::Scope &scope)
 }
 
 // The tax kind of the signed-in user's current company, which names the quote's tax.
-std::optional<QString> signedInTaxKind(state::Scope &scope)
+// The company's name of its sales tax, by its tax system or its country.
+std::optional<QString> signedInTaxName(const AppLocalizations &l10n, state::Scope &scope)
 {
     const std::optional<AuthCompany> company = scope.read(signedInCompanyProvider);
-    return company ? company->taxKind : std::nullopt;
+    return company
+        ? CompanyTaxL10n::companyTaxName(l10n, company->taxKind, countryCodeOf(company->country))
+        : std::nullopt;
 }
 
 ui::Card *card(QWidget *content)
@@ -647,8 +651,7 @@ void QuoteFormScreen::refreshTotals()
     const QuoteEditorTotals totals = _state.totals();
     const QString discount = (showMoney ? u"-"_s : QString()) + money(totals.generalDiscount);
     const AppLocalizations l10n = pageTexts(this);
-    const QString taxName
-        = CompanyTaxL10n::taxNameOf(l10n, signedInTaxKind(_scope)).value_or(texts::tax(l10n));
+    const QString taxName = signedInTaxName(l10n, _scope).value_or(texts::tax(l10n));
     _discountCard->showDiscount(discount, totals.generalDiscount > 0);
     _totalsCard->refresh(totals, money, discount, taxName);
     // The subtotal as the card and the document show it, the discount taken off it between.

@@ -88,7 +88,7 @@ QWidget *quoteBillToCard(
     const QString phone = accountText(account, "phone");
     if (!phone.isEmpty()) {
         auto *row = new InfoRow({ .label = texts::phone(l10n),
-            .value = PhoneFormatter::format(phone),
+            .value = PhoneFormatter::format(phone, actions.country),
             .icon = u"phone"_s,
             .onTap = [launch = actions.launch, phone] { launch(telephoneUri(phone)); } });
         row->setObjectName(u"quoteBillToPhone"_s);

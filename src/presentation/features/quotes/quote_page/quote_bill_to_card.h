@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class AppLocalizations;
 class OpaqueJson;
@@ -18,6 +19,8 @@ class QWidget;
 struct QuoteBillToActions {
     std::function<void(const QString &location)> open;
     std::function<void(const QUrl &link)> launch;
+    /// The company's country, which reads the account's phone.
+    std::optional<QString> country;
 };
 
 /// The "Bill To" card of a quote billed to a business account: its name (opening the account's

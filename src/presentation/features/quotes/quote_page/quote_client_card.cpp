@@ -22,8 +22,8 @@ bool clientFieldGiven(const std::optional<QString> &text)
 
 } // namespace
 
-QWidget *quoteClientCard(
-    const AppLocalizations &l10n, const Client &client, std::function<void()> openClient)
+QWidget *quoteClientCard(const AppLocalizations &l10n, const Client &client,
+    const std::optional<QString> &country, std::function<void()> openClient)
 {
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
@@ -42,7 +42,7 @@ QWidget *quoteClientCard(
     }
     if (clientFieldGiven(client.phone)) {
         column->addWidget(new InfoRow({ .label = texts::phone(l10n),
-            .value = PhoneFormatter::format(client.phone),
+            .value = PhoneFormatter::format(client.phone, country),
             .icon = u"phone"_s }));
     }
     if (clientFieldGiven(client.address)) {

@@ -27,6 +27,7 @@
 #include "l10n/texts/quote_detail_page.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/quote_page_project_form.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/email/email_log_section.h"
@@ -154,8 +155,9 @@ bool mayPriceFromCatalog(state::Scope &scope, const Quote &quote)
 
 QString taxLabelOf(const AppLocalizations &l10n, const std::optional<AuthCompany> &company)
 {
-    const auto name
-        = CompanyTaxL10n::taxNameOf(l10n, company ? company->taxKind : std::optional<QString>());
+    const auto name = company
+        ? CompanyTaxL10n::companyTaxName(l10n, company->taxKind, countryCodeOf(company->country))
+        : std::nullopt;
     return name.value_or(texts::tax(l10n));
 }
 
@@ -434,12 +436,13 @@ QWidget *QuoteDetailScreen::partyBlock(const Quote &quote)
     if (quote.billToType == u"account" && quote.billToAccount) {
         return quoteBillToCard(pageTexts(this), *quote.billToAccount,
             { .open = [this](const QString &location) { openLocation(location); },
-                .launch = [this](const QUrl &link) { launchLink(link); } });
+                .launch = [this](const QUrl &link) { launchLink(link); },
+                .country = companyCountryCode(_scope) });
     }
     if (!quote.project || !quote.project->client)
         return nullptr;
-    return quoteClientCard(
-        pageTexts(this), *quote.project->client, [this, clientId = quote.project->client->id] {
+    return quoteClientCard(pageTexts(this), *quote.project->client, companyCountryCode(_scope),
+        [this, clientId = quote.project->client->id] {
             if (router::Router *router = routerOf(this))
                 pushClientDetailFromEmbedded(this, *router, clientId);
         });

@@ -9,6 +9,7 @@
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "presentation/common/maps/universal_map.h"
 #include "presentation/common/settings/user_units.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/icon_button.h"
@@ -212,7 +213,8 @@ QList<ui::MapMarkerData> PlannerMap::markers()
             .title = mapPinTooltip(stop.fullAddress, project ? project->code : std::nullopt, name,
                 project ? project->totalAreaSqft : std::nullopt, _metric, l10n),
             .color = pin.vm.color,
-            .imageUrl = user ? user->avatarUrl.value_or(QString()) : QString(),
+            .imageUrl
+            = user ? storedPictureAddress(user->avatarUrl.value_or(QString())) : QString(),
             .onTap = [this, stopId] { toggleStopCard(stopId); },
             .opacity = 1,
             .label = {},

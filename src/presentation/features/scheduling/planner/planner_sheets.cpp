@@ -8,6 +8,7 @@
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/dialogs/app_bottom_sheet.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 
 #include "ui/bottom_sheet.h"
@@ -42,8 +43,8 @@ QWidget *routeRow(const PlannerRouteVm &vm, const AppLocalizations &l10n)
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     const std::optional<RouteAssignedUser> &user = vm.route.assignedUser;
-    line->addWidget(
-        new UserAvatar({ .avatarUrl = user ? user->avatarUrl.value_or(QString()) : QString(),
+    line->addWidget(new UserAvatar(
+        { .avatarUrl = user ? storedPictureAddress(user->avatarUrl.value_or(QString())) : QString(),
             .name = user && !user->name.isEmpty() ? user->name : vm.title(),
             .radius = 16,
             .borderColor = vm.color,

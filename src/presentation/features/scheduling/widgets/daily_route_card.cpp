@@ -7,6 +7,7 @@
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/daily_routes_workflow.h"
 #include "presentation/common/widgets/cards/stat_item.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/images/user_avatar.h"
 #include "presentation/common/widgets/info_chip.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -70,7 +71,8 @@ QWidget *DailyRouteCard::header(const DailyRoute &route, const AppLocalizations 
         const QString crew = route.crewLabel();
         const QString who = crew.isEmpty() ? route.assignedUser->name : crew;
         layout->addWidget(UserAvatar::small(
-            route.assignedUser->avatarUrl.value_or(QString()), route.assignedUser->name));
+            storedPictureAddress(route.assignedUser->avatarUrl.value_or(QString())),
+            route.assignedUser->name));
         auto *label = new QLabel;
         label->setObjectName(u"dailyRouteAssignee"_s);
         label->setText(fontMetrics().elidedText(who, Qt::ElideRight, 220));

@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "presentation/common/team/member_choice_row.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 #include "presentation/common/widgets/status/app_loader.h"
 
 #include "ui/list_tile.h"
@@ -45,9 +46,9 @@ RouteUserFilterSheet::RouteUserFilterSheet(const state::AsyncValue<QList<TeamMem
             const qint64 userId = member.userId.toLongLong(&parsed);
             if (!member.user || !parsed)
                 continue;
-            auto *choice
-                = new MemberChoiceRow(member.user->name, member.user->avatar.value_or(QString()),
-                    selected == userId, [this, userId] { emit userChosen(userId); });
+            auto *choice = new MemberChoiceRow(member.user->name,
+                storedPictureAddress(member.user->avatar.value_or(QString())), selected == userId,
+                [this, userId] { emit userChosen(userId); });
             choice->setObjectName(u"routeUserFilterRow"_s);
             layout->addWidget(choice);
         }

@@ -1,5 +1,6 @@
 #include "presentation/features/settings/tax_rates/tax_rate_dialog.h"
 
+#include "data/labels/country_labels.h"
 #include "data/models/billing/tax_rate.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -49,21 +50,25 @@ void filterTyping(ui::TextField *field, QString (*keep)(const QString &))
 
 } // namespace
 
-TaxRateDialog::TaxRateDialog(const std::optional<TaxRate> &rate, QWidget *parent)
+TaxRateDialog::TaxRateDialog(
+    const std::optional<TaxRate> &rate, const std::optional<QString> &country, QWidget *parent)
     : ui::Dialog(
         rate ? texts::editTaxRate(pageTexts(parent)) : texts::addTaxRate(pageTexts(parent)), parent)
 {
     setObjectName(u"taxRateDialog"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    _name = rateField(u"taxRateName"_s, texts::name(l10n) + u" *"_s, texts::taxRateNameHint(l10n),
-        texts::taxNameHelper(l10n), 2);
+    _name = rateField(u"taxRateName"_s, texts::name(l10n) + u" *"_s,
+        countrylabels::taxRateNameHint(l10n, country), countrylabels::taxNameHelper(l10n, country),
+        2);
     _percentage = rateField(u"taxRatePercentage"_s, texts::taxPercentage(l10n) + u" *"_s,
         texts::hintExampleTaxRate(l10n), texts::taxPercentageHelper(l10n), 2);
     _percentage->setSuffixText(u"%"_s);
     _percentage->lineEdit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     filterTyping(_percentage, keptPercentText);
-    _state = rateField(
-        u"taxRateState"_s, texts::state(l10n), u"MA"_s, texts::taxRateStateHelper(l10n), 3);
+    const QString firstState
+        = countrylabels::stateExamples(country).value_or(QString()).section(u',', 0, 0);
+    _state = rateField(u"taxRateState"_s, countrylabels::state(l10n, country), firstState,
+        countrylabels::taxRateStateHelper(l10n, country), 3);
     _state->lineEdit()->setInputMethodHints(Qt::ImhUppercaseOnly);
     filterTyping(_state, keptStateText);
     _description = rateField(u"taxRateDescription"_s, texts::description(l10n),

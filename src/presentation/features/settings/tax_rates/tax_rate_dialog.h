@@ -20,8 +20,10 @@ class TextField;
 class TaxRateDialog : public ui::Dialog {
     Q_OBJECT
 public:
-    /// Creates a rate without `rate`, else edits it.
-    explicit TaxRateDialog(const std::optional<TaxRate> &rate, QWidget *parent = nullptr);
+    /// Creates a rate without `rate`, else edits it; its hints are those of the company's
+    /// `country` (a two-letter code).
+    TaxRateDialog(const std::optional<TaxRate> &rate, const std::optional<QString> &country,
+        QWidget *parent = nullptr);
 
     void save();
     /// While a write of the values runs, Save is off, so that none is sent twice.

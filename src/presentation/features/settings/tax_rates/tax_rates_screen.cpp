@@ -11,6 +11,7 @@
 #include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/payment_methods_settings.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_rates_provider.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/run_action.h"
@@ -158,7 +159,7 @@ QWidget *TaxRatesScreen::buildList(const QList<TaxRate> &rates)
     const bool pricingRead = pricing.hasValue() && pricing.value().has_value();
     if (pricingRead)
         defaultRateId = pricing.value()->defaultTaxRateId.value_or(QString());
-    auto *table = new TaxRatesTable(rates, links, defaultRateId, this);
+    auto *table = new TaxRatesTable(rates, links, defaultRateId, companyCountryCode(_scope), this);
     if (pricingRead)
         connect(table, &TaxRatesTable::defaultRequested, this, &TaxRatesScreen::makeDefault);
     connect(table, &TaxRatesTable::linkRequested, this, &TaxRatesScreen::linkToQuickBooks);
@@ -173,7 +174,7 @@ QWidget *TaxRatesScreen::buildList(const QList<TaxRate> &rates)
 
 void TaxRatesScreen::showTaxRateDialog(const std::optional<TaxRate> &rate)
 {
-    auto *dialog = new TaxRateDialog(rate, window());
+    auto *dialog = new TaxRateDialog(rate, companyCountryCode(_scope), window());
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &TaxRateDialog::submitted, this,
         [this, dialog, rate](const TaxRateInput &values) { store(dialog, rate, values); });

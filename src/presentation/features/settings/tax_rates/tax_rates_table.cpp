@@ -1,5 +1,6 @@
 #include "presentation/features/settings/tax_rates/tax_rates_table.h"
 
+#include "data/labels/country_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
@@ -83,7 +84,7 @@ QLabel *rateNumberCell(const QString &text, bool semiBold = false)
 
 TaxRatesTable::TaxRatesTable(QList<TaxRate> rates,
     std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks,
-    std::optional<QString> defaultRateId, QWidget *parent)
+    std::optional<QString> defaultRateId, const std::optional<QString> &country, QWidget *parent)
     : QWidget(parent)
     , _rates(std::move(rates))
     , _links(std::move(quickBooksLinks))
@@ -95,7 +96,7 @@ TaxRatesTable::TaxRatesTable(QList<TaxRate> rates,
     options.columns = { { tableHeaderText(texts::name(l10n)), std::nullopt, 3, 160 },
         { tableHeaderText(texts::sequence(l10n), Qt::AlignRight), kNumberColumn, 0, 0, 2 },
         { tableHeaderText(texts::tax(l10n), Qt::AlignRight), kNumberColumn, 0 },
-        { tableHeaderText(texts::state(l10n)), kStateColumn, 0, 0, 1 },
+        { tableHeaderText(countrylabels::state(l10n, country)), kStateColumn, 0, 0, 1 },
         { tableHeaderText(texts::status(l10n)), kStatusColumn, 0 },
         { tableHeaderText(texts::actions(l10n), Qt::AlignRight), kActionsColumn, 0 } };
     if (_links)

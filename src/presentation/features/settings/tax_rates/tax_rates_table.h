@@ -18,9 +18,11 @@ class VirtualTable;
 class TaxRatesTable : public QWidget {
     Q_OBJECT
 public:
+    /// The state column is named as the company's `country` names its states.
     TaxRatesTable(QList<TaxRate> rates,
         std::optional<QList<QuickBooksTaxRateMapping>> quickBooksLinks,
-        std::optional<QString> defaultRateId, QWidget *parent = nullptr);
+        std::optional<QString> defaultRateId, const std::optional<QString> &country,
+        QWidget *parent = nullptr);
 
     [[nodiscard]] VirtualTable *table() const { return _table; }
 

@@ -109,6 +109,7 @@ MemberFormValues initialValues(const MemberFormArguments &arguments)
 {
     MemberFormValues values;
     values.role = roleNamed(arguments.memberRole);
+    values.customRoleKey = arguments.memberRoleKey;
     values.permissions = decodePermissions(arguments.memberPermissionsJson)
                              .value_or(teamrole::defaultPermissions(values.role));
     values.facilityIds = decodeFacilityIds(arguments);
@@ -136,17 +137,6 @@ PasswordCheck checkPassword(const QString &typed, bool editing)
     return trimmed.size() < 8 ? PasswordCheck::TooShort : PasswordCheck::Valid;
 }
 
-bool permissionsMatch(const PermissionMap &permissions, const PermissionMap &candidate)
-{
-    QStringList keys = permissions.keys();
-    keys.append(candidate.keys());
-    for (const QString &key : keys) {
-        if (permissions.isGranted(key) != candidate.isGranted(key))
-            return false;
-    }
-    return true;
-}
-
 bool hasCustomPermissions(const PermissionMap &permissions, TeamRole role,
     const std::optional<PermissionCatalog> &catalog)
 {
@@ -156,20 +146,6 @@ bool hasCustomPermissions(const PermissionMap &permissions, TeamRole role,
             return true;
     }
     return false;
-}
-
-std::optional<QString> detectCustomRole(const PermissionMap &permissions, TeamRole role,
-    const std::optional<PermissionCatalog> &catalog)
-{
-    if (!catalog)
-        return std::nullopt;
-    for (const RoleDef &custom : catalog->customRoles) {
-        if (custom.baseRole == wireName(role) || custom.baseRole == teamrole::identifier(role)) {
-            if (permissionsMatch(permissions, custom.defaultPermissions))
-                return custom.key;
-        }
-    }
-    return std::nullopt;
 }
 
 PermissionMap keepThroughRoleChange(
@@ -225,9 +201,15 @@ std::optional<QMap<QString, bool>> changedPermissions(const MemberFormArguments 
     const MemberFormValues &values, const std::optional<PermissionCatalog> &catalog)
 {
     const MemberFormValues opened = initialValues(arguments);
-    const PermissionMap kept = values.role == opened.role
+    PermissionMap kept = values.role == opened.role && values.customRoleKey == opened.customRoleKey
         ? opened.permissions
         : teamrole::defaultPermissionsFromCatalog(values.role, catalog);
+    if (values.customRoleKey != opened.customRoleKey) {
+        for (const RoleDef &custom : catalog ? catalog->customRoles : QList<RoleDef> {}) {
+            if (custom.key == values.customRoleKey)
+                kept = custom.defaultPermissions;
+        }
+    }
     QStringList keys = values.permissions.keys();
     keys.append(kept.keys());
     QMap<QString, bool> changed;
@@ -245,6 +227,10 @@ TeamMemberChanges editChanges(const MemberFormArguments &arguments, const Member
     const std::optional<PermissionCatalog> &catalog)
 {
     TeamMemberChanges changes;
+    if (values.customRoleKey != arguments.memberRoleKey) {
+        changes.roleKey = values.customRoleKey;
+        changes.clearRoleKey = !values.customRoleKey;
+    }
     changes.permissions = changedPermissions(arguments, values, catalog);
     changes.name = textOrNone(texts.name.trimmed());
     changes.email = textOrNone(texts.email.trimmed());
@@ -272,6 +258,7 @@ NewTeamMember newMember(const MemberFormValues &values, const MemberFormTexts &t
         .email = texts.email.trimmed(),
         .password = texts.password.trimmed(),
         .role = wireName(values.role),
+        .roleKey = values.customRoleKey,
         .permissions = plainMap(values.permissions),
         .facilityIds = values.facilityIds,
         .phone = textOrNone(texts.phone),
@@ -286,6 +273,7 @@ TeamInvite invitation(const MemberFormValues &values, const MemberFormTexts &tex
 {
     return { .email = texts.email.trimmed(),
         .role = wireName(values.role),
+        .roleKey = values.customRoleKey,
         .permissions = plainMap(values.permissions),
         .facilityIds = values.facilityIds,
         .facilityId = firstFacility(values.facilityIds),

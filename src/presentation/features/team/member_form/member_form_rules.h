@@ -24,6 +24,7 @@ struct MemberFormArguments {
     std::optional<QString> memberName;
     std::optional<QString> memberPhone;
     std::optional<QString> memberRole;
+    std::optional<QString> memberRoleKey; // the custom role the member holds
     std::optional<QString> memberPermissionsJson;
     std::optional<QString> memberFacilityId;
     std::optional<QString> memberFacilityIdsJson;
@@ -81,14 +82,9 @@ EmailCheck checkEmail(const QString &typed);
 /// In an edit a blank password keeps the current one.
 PasswordCheck checkPassword(const QString &typed, bool editing);
 
-/// Whether both maps agree on every key either holds, a missing key counting as off.
-bool permissionsMatch(const PermissionMap &permissions, const PermissionMap &candidate);
 /// Whether the map differs from the role's defaults in a key it holds (a key the defaults
 /// lack counts, even when off).
 bool hasCustomPermissions(const PermissionMap &permissions, TeamRole role,
-    const std::optional<PermissionCatalog> &catalog);
-/// The first custom role built on `role` whose defaults are exactly the map.
-std::optional<QString> detectCustomRole(const PermissionMap &permissions, TeamRole role,
     const std::optional<PermissionCatalog> &catalog);
 /// The map kept through a change to `role`, the locked keys taking that role's defaults.
 PermissionMap keepThroughRoleChange(
@@ -108,10 +104,12 @@ bool mayGiveRole(const AuthCompany &giver, TeamRole role, const PermissionMap &d
 /// The backend's name of a role ("facility_manager").
 QString wireName(TeamRole role);
 /// The permissions an edit sends: those the form's map sets otherwise than the member has them
-/// without it (as the form opened, or at a new role's defaults); none when it sets none so.
+/// without it (as the form opened, or at the defaults of a new role, built-in or custom); none
+/// when it sets none so.
 std::optional<QMap<QString, bool>> changedPermissions(const MemberFormArguments &arguments,
     const MemberFormValues &values, const std::optional<PermissionCatalog> &catalog);
-/// What an edit sends; a blank name, e-mail or password changes nothing.
+/// What an edit sends: the custom role only when another is chosen (or none); a blank name,
+/// e-mail or password changes nothing.
 TeamMemberChanges editChanges(const MemberFormArguments &arguments, const MemberFormValues &values,
     const MemberFormTexts &texts, const std::optional<QString> &avatar, bool adoptExistingUser,
     const std::optional<PermissionCatalog> &catalog);

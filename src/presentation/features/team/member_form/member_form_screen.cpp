@@ -423,10 +423,6 @@ void MemberFormScreen::renderCatalog()
         // A reloaded catalogue leaves the switches the user changed alone.
         _values.permissions = _editor->permissions();
         _catalog = catalog.value();
-        if (!_values.customRoleKey) {
-            _values.customRoleKey
-                = memberform::detectCustomRole(_values.permissions, _values.role, _catalog);
-        }
         _editor->setCatalog(_catalog);
     }
     showRoles();

@@ -529,7 +529,8 @@ QGraphicsItem *TeamOrgChart::memberLeaf(const TeamMember &member)
         .subtitle = member.user ? member.user->email : QString(),
         .accent = ui::theme().colors.outlineVariant,
         .avatarName = member.user ? member.user->name : QString(),
-        .avatarUrl = member.user ? member.user->avatar.value_or(QString()) : QString() };
+        .avatarUrl
+        = member.user ? storedPictureAddress(member.user->avatar.value_or(QString())) : QString() };
     if (!_args.currentUserId.isEmpty() && member.userId == _args.currentUserId)
         parts.badge = texts::you(_l10n);
     parts.blocked = member.isBlocked;

@@ -30,6 +30,8 @@ QString memberFormLocation(const QString &companyId, const TeamMember &member)
             query.addQueryItem(u"memberPhone"_s, *member.user->phone);
     }
     query.addQueryItem(u"memberRole"_s, teamrole::identifier(member.role));
+    if (member.roleKey)
+        query.addQueryItem(u"memberRoleKey"_s, *member.roleKey);
     if (member.permissions)
         query.addQueryItem(
             u"memberPermissionsJson"_s, QString::fromStdString(member.permissions->json().dump()));

@@ -115,8 +115,11 @@ TeamCardLayout TeamCardLayout::of(const AppLocalizations &l10n, const TeamMember
         card.facility = TeamCardLine { u"business"_s, *member.facilityName, metadata, {} };
     if (member.departmentName)
         card.department = TeamCardLine { u"group"_s, *member.departmentName, metadata, {} };
-    card.role = cardBadge(TeamCardBadge::Kind::role, roleHeadingText(member.role, l10n),
-        teamCardFont(base, 14, QFont::Medium));
+    // A custom role is named as the company named it; a built-in one in the user's language.
+    const QString role = member.roleLabel && !member.roleLabel->isEmpty()
+        ? *member.roleLabel
+        : roleHeadingText(member.role, l10n);
+    card.role = cardBadge(TeamCardBadge::Kind::role, role, teamCardFont(base, 14, QFont::Medium));
     card.badges = cardStatusBadges(l10n, member, isSelf, base);
 
     // The card's own padding above and below, as every card of the application has it.

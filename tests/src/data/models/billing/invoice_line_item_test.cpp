@@ -151,8 +151,8 @@ TEST(InvoiceLineItem, WritesEveryKeyAndReadsBackEqual)
 {
     expectRoundTrip<InvoiceLineItem>(R"({"description":"Oak","quantity":2.5,
         "unit_price":"12,50","total":31.25,"unit":"sqft","area_name":"Kitchen",
-        "hidden_on_quote":true,"tax_category":"material","is_taxable":true})");
-    EXPECT_EQ(InvoiceLineItem {}.toJson().size(), 9U);
+        "hidden_on_quote":true,"tax_category":"material","is_taxable":true,"tax_rate":23})");
+    EXPECT_EQ(InvoiceLineItem {}.toJson().size(), 10U);
 }
 
 TEST(InvoiceLineItem, ACopyGivenAPriceWritesItInPlaceOfTheUnreadText)

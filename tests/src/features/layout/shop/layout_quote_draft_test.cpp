@@ -1,6 +1,7 @@
 #include "features/layout/shop/layout_quote_draft.h"
 
 #include "data/models/catalog/catalog.h"
+#include "l10n/app_localizations.h"
 
 #include "../domain/layout_fixtures.h"
 
@@ -10,6 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace layout::testing_support {
 namespace {
+
+const AppLocalizations kEnglishQuote(u"en"_s);
 
 CatalogItem itemFor(const BoxPlacement &box)
 {
@@ -53,8 +56,8 @@ TEST(LayoutQuoteDraft, WithoutChoicesItIsTheCabinetDraft)
 {
     const DrawingFixture fixture;
     const LayoutDocument doc = fixture.doc({});
-    EXPECT_EQ(
-        linesOf(layoutQuoteDraft(doc, fixture.items)), linesOf(quoteDraft(doc, fixture.items)));
+    EXPECT_EQ(linesOf(layoutQuoteDraft(kEnglishQuote, doc, fixture.items)),
+        linesOf(quoteDraft(doc, fixture.items)));
 }
 
 TEST(LayoutQuoteDraft, MoldingSticksFollowTheirWallsCabinets)
@@ -66,20 +69,20 @@ TEST(LayoutQuoteDraft, MoldingSticksFollowTheirWallsCabinets)
     };
     const QStringList cabinets { u"W1 1 Wall 1"_s, u"W2 1 Wall 1"_s, u"W3 1 Wall 1"_s,
         u"B1 1 Wall 2"_s };
-    EXPECT_EQ(linesOf(layoutQuoteDraft(
+    EXPECT_EQ(linesOf(layoutQuoteDraft(kEnglishQuote,
                   fixture.doc(crownChoice({ .catalogItemId = u"crown"_s })), fixture.items)),
         QStringList({ cabinets[0], cabinets[1], cabinets[2], u"CM8 3 Wall 1"_s, cabinets[3] }));
     // Disabled, not a molding, or without a stick length: no line.
-    EXPECT_EQ(linesOf(layoutQuoteDraft(
+    EXPECT_EQ(linesOf(layoutQuoteDraft(kEnglishQuote,
                   fixture.doc(crownChoice({ .catalogItemId = u"crown"_s, .enabled = false })),
                   fixture.items)),
         cabinets);
-    EXPECT_EQ(linesOf(layoutQuoteDraft(
+    EXPECT_EQ(linesOf(layoutQuoteDraft(kEnglishQuote,
                   fixture.doc(crownChoice({ .catalogItemId = u"item-w1"_s })), fixture.items)),
         cabinets);
     QList<CatalogItem> stickless = fixture.items;
     stickless.last() = CatalogItem { .id = u"crown"_s, .sku = u"CROWN"_s, .kind = u"molding"_s };
-    EXPECT_EQ(linesOf(layoutQuoteDraft(
+    EXPECT_EQ(linesOf(layoutQuoteDraft(kEnglishQuote,
                   fixture.doc(crownChoice({ .catalogItemId = u"crown"_s })), stickless)),
         cabinets);
 }
@@ -95,8 +98,17 @@ TEST(LayoutQuoteDraft, AnAreaWithoutCabinetLinesGetsItsMoldingAtTheEnd)
         .runs = { island },
         .takeoff
         = TakeoffChoices {}.withMolding(MoldingKind::toeKick, { .catalogItemId = u"toe"_s }) });
-    EXPECT_EQ(linesOf(layoutQuoteDraft(doc, { itemFor(doc.placements()[0]), toeKick })),
+    EXPECT_EQ(
+        linesOf(layoutQuoteDraft(kEnglishQuote, doc, { itemFor(doc.placements()[0]), toeKick })),
         QStringList({ u"W1 1 Wall 1"_s, u"TK8 2 Island"_s }));
+    // The quote's areas are named in the language the quote is made in, the cabinets' and the
+    // moldings' alike.
+    const QList<CatalogItem> items { itemFor(doc.placements()[0]), itemFor(doc.placements()[1]),
+        toeKick };
+    EXPECT_EQ(linesOf(layoutQuoteDraft(AppLocalizations(u"pt"_s), doc, items)),
+        QStringList({ u"W1 1 Parede 1"_s, u"I1 1 Ilha"_s, u"TK8 2 Ilha"_s }));
+    EXPECT_EQ(linesOf(layoutQuoteDraft(AppLocalizations(u"es"_s), doc, items)),
+        QStringList({ u"W1 1 Pared 1"_s, u"I1 1 Isla"_s, u"TK8 2 Isla"_s }));
 }
 
 TEST(LayoutQuoteDraft, CountertopLabourOnASquareFootRate)
@@ -112,7 +124,7 @@ TEST(LayoutQuoteDraft, CountertopLabourOnASquareFootRate)
     const auto labourOf = [&](const QString &rateId, const QList<LaborRate> &rates) {
         const LayoutDocument doc = base.withTakeoff(TakeoffChoices {}.withCountertop(
             CountertopChoice { .laborRateId = rateId, .backsplash = u"4in"_s }));
-        return layoutQuoteDraft(doc, items, rates).labor();
+        return layoutQuoteDraft(kEnglishQuote, doc, items, rates).labor();
     };
     const QList<DraftLabor> labour = labourOf(u"r1"_s, { each, perFoot });
     ASSERT_EQ(labour.size(), 1);

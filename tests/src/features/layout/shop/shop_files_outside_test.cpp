@@ -270,7 +270,7 @@ TEST(ShopFilesOutside, EveryFillersCodeAgreesWithItsWidth)
     for (const BoxPlacement &filler : fillers)
         ++cut[filler.catalogItemId];
     QHash<QString, int> quoted;
-    const CatalogQuoteDraft draft = layoutQuoteDraft(kitchen.doc, kitchen.items);
+    const CatalogQuoteDraft draft = layoutQuoteDraft(kEnglishShop, kitchen.doc, kitchen.items);
     for (const DraftItem &line : draft.items()) {
         if (line.catalogItemId.startsWith(u'F'))
             quoted[line.catalogItemId] += line.qty;
@@ -527,7 +527,8 @@ TEST(ShopFilesOutside, AMetricKitchensFillersHaveTheirWidthsInEveryFile)
     EXPECT_EQ(fillerObjects, 3);
 
     int quotedFillers = 0;
-    for (const DraftItem &line : layoutQuoteDraft(kitchen.doc, kitchen.items).items()) {
+    for (const DraftItem &line :
+        layoutQuoteDraft(kEnglishShop, kitchen.doc, kitchen.items).items()) {
         EXPECT_NE(line.catalogItemId, u"F3"_s);
         quotedFillers += line.catalogItemId == u"F6"_s ? line.qty : 0;
     }
@@ -660,7 +661,7 @@ TEST_P(NoSizeParts, AreNeitherCutDrawnNorBilledAndTheChecksNameThem)
     EXPECT_EQ(obj.obj.count(u"\no filler_"_s), 1) << obj.obj.toStdString();
 
     int quoted = 0;
-    for (const DraftItem &line : layoutQuoteDraft(doc, items).items())
+    for (const DraftItem &line : layoutQuoteDraft(kEnglishShop, doc, items).items())
         quoted += line.catalogItemId == u"F3"_s ? line.qty : 0;
     EXPECT_EQ(quoted, 1);
 

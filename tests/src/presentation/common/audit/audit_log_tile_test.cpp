@@ -73,9 +73,14 @@ TEST(AuditLogWords, TitleNamesTheRecordKindExactly)
         { "ScheduledActivity", "Install", u"Activity Install"_s },
         { "CountertopDrawing", nullptr, u"Drawing"_s },
         { "ClientReview", nullptr, u"Review"_s },
-        { "payment", "#12", u"payment #12"_s },
-        { "Warehouse", "North", u"Warehouse North"_s },
-        { nullptr, "North", u" North"_s },
+        // What an operator wrote for the user is kept under the record's collection.
+        { "clients/contacts", "Tom Reis", u"Contact Tom Reis"_s },
+        { "projects/notes", nullptr, u"Note"_s },
+        { "cc.consent_states", nullptr, u"Connection to a service"_s },
+        // A kind this build does not know is a record, never the backend's own word.
+        { "payment", "#12", u"Record #12"_s },
+        { "Warehouse", "North", u"Record North"_s },
+        { nullptr, "North", u"Record North"_s },
     };
     for (const auto &[type, label, title] : cases) {
         SCOPED_TRACE(type.dump());
@@ -86,6 +91,9 @@ TEST(AuditLogWords, TitleNamesTheRecordKindExactly)
     // The team's and the company's own entries read in the user's language too.
     EXPECT_EQ(auditSubjectWord(AppLocalizations(u"es"_s), u"User"_s), u"Miembro del equipo"_s);
     EXPECT_EQ(auditSubjectWord(AppLocalizations(u"pt"_s), u"Company"_s), u"Empresa"_s);
+    EXPECT_EQ(auditSubjectWord(AppLocalizations(u"pt"_s), u"email-logs"_s), u"E-mail"_s);
+    EXPECT_EQ(auditSubjectWord(AppLocalizations(u"es"_s), u"projects/notes"_s), u"Nota"_s);
+    EXPECT_EQ(auditSubjectWord(AppLocalizations(u"pt"_s), u"Warehouse"_s), u"Registro"_s);
 }
 
 TEST(AuditLogWords, FieldNamesAndValuesRead)

@@ -462,7 +462,8 @@ TEST(QuotePdfDocument, TheClosingLinesAreNeverAloneOnAPage)
 
 // Taxed lines print their tax, with the rate they share, between the subtotal and the total,
 // under the company's tax name when it has one; the company's tax id prints under its label, or
-// under the catalogue's when the company gave none. Rates and labels are the document's.
+// under the name its country gives tax ids when the company gave none. Rates and labels are the
+// document's.
 struct TaxLinesCase {
     const char *name;
     const char *language;
@@ -473,6 +474,7 @@ struct TaxLinesCase {
     std::optional<QString> idLabel;
     QString taxLine;
     QString idLine;
+    QString country = u"US"_s;
 };
 
 class QuotePdfTaxLines : public testing::TestWithParam<TaxLinesCase> { };
@@ -496,6 +498,7 @@ TEST_P(QuotePdfTaxLines, NameTheRateAndTheTaxId)
     company.name = u"Oakridge Cabinetry"_s;
     company.taxId = u" 12.345.678/0001-90 "_s;
     company.taxIdLabel = c.idLabel;
+    company.country = c.country;
     inputs.company = company;
     const Reading reading = read(build(inputs, c.language).bytes);
     EXPECT_TRUE(QRegularExpression(c.taxLine).match(reading.text).hasMatch())
@@ -506,11 +509,17 @@ TEST_P(QuotePdfTaxLines, NameTheRateAndTheTaxId)
 INSTANTIATE_TEST_SUITE_P(Documents, QuotePdfTaxLines,
     testing::Values(
         TaxLinesCase { "usSalesTax", "en", "USD", 7.25, 130.5, std::nullopt, std::nullopt,
-            u"Tax \\(7\\.25%\\):\\s+\\$130\\.50"_s, u"Tax ID 12.345.678/0001-90"_s },
+            u"Tax \\(7\\.25%\\):\\s+\\$130\\.50"_s, u"EIN / Tax ID 12.345.678/0001-90"_s },
         TaxLinesCase { "usVat", "en", "USD", 20, 360, u"vat"_s, u" VAT No. "_s,
             u"VAT \\(20%\\):\\s+\\$360\\.00"_s, u"VAT No. 12.345.678/0001-90"_s },
         TaxLinesCase { "brazilianShop", "pt", "BRL", 17.5, 315, u"br"_s, std::nullopt,
-            u"Impostos \\(17,5%\\):\\s+R\\$.?315,00"_s, u"CNPJ / CPF 12.345.678/0001-90"_s }),
+            u"Impostos \\(17,5%\\):\\s+R\\$.?315,00"_s, u"CNPJ / CPF 12.345.678/0001-90"_s,
+            u"Brasil"_s },
+        // A Lisbon shop whose people work in Brazilian Portuguese: its tax and its tax id are
+        // Portugal's.
+        TaxLinesCase { "lisbonShopInBrazilianPortuguese", "pt", "EUR", 23, 414, std::nullopt,
+            std::nullopt, u"IVA \\(23%\\):\\s+€.?414,00"_s, u"NIF 12.345.678/0001-90"_s,
+            u"Portugal"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Dates are written in the language's own order, as the screens write them.

@@ -156,3 +156,52 @@ TEST_F(PermissionEditorTest, TheGroupSwitchFollowsTheRowsTheSearchLeaves)
 }
 
 } // namespace
+
+namespace {
+
+// The stand-in's catalogue is English; in Portuguese the editor reads in Portuguese, the titles
+// of its groups too, and finds a permission by a Portuguese word, not by the English one.
+TEST_F(PermissionEditorTest, TheStandInsCatalogueReadsAndIsFoundInTheUsersLanguage)
+{
+    language.setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    auto *shown = new PermissionEditor({}, &window);
+    window.layout()->addWidget(shown);
+    shown->setCatalog(PermissionCatalog::fromJson(nlohmann::ordered_json::parse(R"({
+        "dependencies": {}, "locked_permissions": [],
+        "groups": [
+            {"key": "pieces", "label": "Pieces", "permissions": [
+                {"key": "pieces.view", "label": "View"},
+                {"key": "pieces.delete", "label": "Delete"}]},
+            {"key": "suppliers", "label": "Suppliers", "permissions": [
+                {"key": "suppliers.view", "label": "View"}]},
+            {"key": "orders", "label": "Orders", "permissions": [
+                {"key": "orders.view", "label": "View"}]}],
+        "built_in_roles": [], "custom_roles": []})")));
+    window.resize(900, 700);
+    window.show();
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        texts.append(label->text());
+    for (const QString &portuguese :
+        { u"Peças"_s, u"Ver peças"_s, u"Excluir peças"_s, u"Fornecedores"_s, u"Pedidos"_s })
+        EXPECT_TRUE(texts.contains(portuguese)) << portuguese.toStdString();
+    for (const QString &english : { u"Pieces"_s, u"View"_s, u"Suppliers"_s, u"Orders"_s })
+        EXPECT_FALSE(texts.contains(english)) << english.toStdString();
+
+    auto *search = window.findChild<SearchField *>(u"permissionSearch"_s);
+    ASSERT_NE(search, nullptr);
+    const auto found = [this](const char *key) {
+        return toggle(QString::fromLatin1(key))->isVisibleTo(&window);
+    };
+    search->setText(u"excluir"_s);
+    EXPECT_TRUE(found("pieces.delete"));
+    EXPECT_FALSE(found("pieces.view"));
+    EXPECT_FALSE(found("orders.view"));
+    search->setText(u"fornecedor"_s);
+    EXPECT_TRUE(found("suppliers.view"));
+    EXPECT_FALSE(found("pieces.view"));
+    search->setText(u"delete"_s);
+    EXPECT_FALSE(found("pieces.delete"));
+}
+
+} // namespace

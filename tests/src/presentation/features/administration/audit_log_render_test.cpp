@@ -19,9 +19,17 @@ using AuditLogRender = AuditLogTest;
 TEST_F(AuditLogRender, TheLogIsReadableInEveryLanguageAndWidth)
 {
     Json data = Json::array();
+    // Beside the records the trail follows, some an operator wrote for the user, kept under
+    // their collections' names.
+    const auto kind = [](int i) {
+        return i % 7 == 0 ? "clients/contacts"
+            : i % 11 == 0 ? "projects/notes"
+            : i % 2 == 0  ? "Quote"
+                          : "Client";
+    };
     for (int i = 1; i <= 30; ++i)
-        data.push_back(entry(i, i % 5 == 0 ? "deleted" : (i % 3 == 0 ? "created" : "updated"),
-            i % 2 == 0 ? "Quote" : "Client"));
+        data.push_back(
+            entry(i, i % 5 == 0 ? "deleted" : (i % 3 == 0 ? "created" : "updated"), kind(i)));
     iconsJudged = true;
     signInScripted();
     server.script("GET", kLogs + u"?page=1&per_page=30"_s,

@@ -22,6 +22,7 @@
 #include "ui/inline_message.h"
 #include "ui/text_field.h"
 
+#include "support/dropped_payment_methods.h"
 #include "support/to_scripted_server.h"
 #include "support/wait.h"
 
@@ -79,6 +80,8 @@ protected:
         // A method is tied only to a gateway the company has configured.
         call("PUT", u"/payment-gateways/quickbooks"_s,
             Json { { "credentials", { { "client_id", "qb-sandbox-client" } } } });
+        // The shop's methods are a card and cash, in place of those it was made with.
+        testsupport::dropPaymentMethods(*container.read(apiClientProvider));
         call("POST", u"/payment-methods"_s,
             Json { { "name", "Card" }, { "is_active", true }, { "sequence", 1 },
                 { "payment_gateway_id", "quickbooks" } });

@@ -15,6 +15,7 @@
 #include "ui/buttons/button.h"
 #include "ui/text_field.h"
 
+#include "support/dropped_payment_methods.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -61,6 +62,8 @@ protected:
                 new CheckOnDisk(photos.filePath(u"check.jpg"_s))));
         const Json client = call("POST", u"/clients"_s, Json { { "name", "Marta Lima" } });
         clientId = client["id"];
+        // This shop takes checks, then cash, in place of the methods it was made with.
+        testsupport::dropPaymentMethods(*container.read(apiClientProvider));
         call("POST", u"/payment-methods"_s,
             Json { { "name", "Check" }, { "is_active", true }, { "sequence", 1 } });
         call("POST", u"/payment-methods"_s,

@@ -1,5 +1,5 @@
-// A metric shop that prices in euros, against a fresh backend stand-in: the starter boxes priced
-// by the metre, the drawing's boxes quoted with 21 % tax through the catalogue pricing, the
+// A metric shop that prices in euros, against a fresh backend stand-in: the metric starter boxes
+// priced by the metre, the drawing's boxes quoted with 21 % tax through the catalogue pricing, the
 // quote's page and PDF, the order made on its page, its invoice and a payment on it. Every figure
 // is in euros and right to the cent on the stand-in, the pages and the PDFs.
 
@@ -20,13 +20,13 @@ using quotedetailscreentest::QuoteDetailScreens;
 
 class MetricEuroShop : public QuoteDetailScreens {
 protected:
-    // By the metre: a 45.72 cm B18 at 850 €/m is 388.62, a 60.96 cm DB24 518.16, a 45.72 cm
-    // W1830 at 600 €/m 274.32 and a 60.96 cm U2484 at 1,450 €/m 883.92. Two B18, two DB24,
-    // three W1830 and two U2484 come to 4,404.36; 21 % of it is 924.92 whether taken line by
-    // line (163.22 + 217.63 + 172.82 + 371.25) or on the whole.
-    static constexpr double kSubtotal = 4404.36;
-    static constexpr double kTax = 924.92;
-    static constexpr double kTotal = 5329.28;
+    // By the metre: a 45 cm B45 at 851.20 €/m is 383.04, a 60 cm DB60 510.72, a 45 cm W4572 at
+    // 601.40 €/m 270.63 and a 60 cm U60200 at 1,451.60 €/m 870.96. Two B45, two DB60, three
+    // W4572 and two U60200 come to 4,341.33; 21 % of it is 911.68 whether taken line by line
+    // (160.88 + 214.50 + 170.50 + 365.80) or on the whole.
+    static constexpr double kSubtotal = 4341.33;
+    static constexpr double kTax = 911.68;
+    static constexpr double kTotal = 5253.01;
     static constexpr double kPaid = 1000.50;
 
     void SetUp() override
@@ -72,7 +72,7 @@ TEST_F(MetricEuroShop, PricedByTheMetreEveryDocumentIsInEurosToTheCent)
     const QString starter = testsupport::awaitTask(catalog->addStarterCatalog()).id;
     const auto pricing = container.read(layoutPricingProvider);
     ASSERT_GT(
-        testsupport::awaitTask(pricing->priceStarterByRun(850.0, std::nullopt, 1450.0, 600.0)), 0);
+        testsupport::awaitTask(pricing->priceStarterByRun(851.20, std::nullopt, 1451.60, 601.40)), 0);
     QMap<QString, CatalogItem> items;
     for (const CatalogItem &item : testsupport::awaitTask(catalog->allItems(starter, {}, {})))
         items.insert(item.sku, item);
@@ -80,8 +80,8 @@ TEST_F(MetricEuroShop, PricedByTheMetreEveryDocumentIsInEurosToTheCent)
         const char *sku;
         double price;
         int qty;
-    } boxes[] = { { "B18", 388.62, 2 }, { "DB24", 518.16, 2 }, { "W1830", 274.32, 3 },
-        { "U2484", 883.92, 2 } };
+    } boxes[] = { { "B45", 383.04, 2 }, { "DB60", 510.72, 2 }, { "W4572", 270.63, 3 },
+        { "U60200", 870.96, 2 } };
     Json request { { "items", Json::array() }, { "tax_percentage", 21 } };
     for (const auto &box : boxes) {
         const CatalogItem item = items.value(QString::fromLatin1(box.sku));
@@ -108,8 +108,8 @@ TEST_F(MetricEuroShop, PricedByTheMetreEveryDocumentIsInEurosToTheCent)
     EXPECT_EQ(labelText(u"quoteSubtotalAmount"_s), euros(kSubtotal));
     EXPECT_EQ(labelText(u"quoteTaxAmount"_s), euros(kTax));
     EXPECT_EQ(labelText(u"quoteCurrency"_s), u"EUR"_s);
-    // The lines' totals: 2 × 388.62, 2 × 518.16, 3 × 274.32 and 2 × 883.92.
-    expectFigures(quotePdfText(), { 777.24, 1036.32, 822.96, 1767.84, kSubtotal, kTax, kTotal });
+    // The lines' totals: 2 × 383.04, 2 × 510.72, 3 × 270.63 and 2 × 870.96.
+    expectFigures(quotePdfText(), { 766.08, 1021.44, 811.89, 1741.92, kSubtotal, kTax, kTotal });
 
     QString orderId;
     ASSERT_NO_FATAL_FAILURE(createTheOrderOnThePage(orderId));

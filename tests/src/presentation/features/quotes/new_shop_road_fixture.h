@@ -40,6 +40,15 @@ using namespace std::chrono_literals;
 
 using authtest::Json;
 
+/// Where a shop is set up: the language its owner signs up in, the address typed, the
+/// suggestion chosen and its city.
+struct ShopPlace {
+    QLocale language = QLocale(QLocale::English);
+    QString typed = u"1585 Broadway"_s;
+    QString suggestion = u"us-broadway-1585"_s;
+    QString city = u"New York"_s;
+};
+
 class NewShopRoad : public quotedetailscreentest::QuoteDetailScreens {
 protected:
     // From a fresh stand-in, with nobody signed in.
@@ -99,15 +108,14 @@ protected:
         type(u"setupNameField"_s, u"Oak Kitchens"_s);
     }
 
-    /// Signs up as Rita with the mouse and sets up Oak Kitchens at 1585 Broadway, New York, NY
-    /// 10036, the address chosen from the suggestions.
-    void signUpAndSetUpTheCompany()
+    /// Signs up as Rita with the mouse and sets up Oak Kitchens at `place` (1585 Broadway, New
+    /// York, NY 10036), the address chosen from the suggestions.
+    void signUpAndSetUpTheCompany(const ShopPlace &place = {})
     {
-        ASSERT_NO_FATAL_FAILURE(signUp());
-        ASSERT_NO_FATAL_FAILURE(
-            pickAddress(u"setupAddressField"_s, u"1585 Broadway"_s, u"us-broadway-1585"_s));
+        ASSERT_NO_FATAL_FAILURE(signUp(place.language));
+        ASSERT_NO_FATAL_FAILURE(pickAddress(u"setupAddressField"_s, place.typed, place.suggestion));
         ASSERT_TRUE(testsupport::waitUntil(
-            [this] { return shown<ui::TextField>(u"setupCityField"_s)->text() == u"New York"_s; }));
+            [&] { return shown<ui::TextField>(u"setupCityField"_s)->text() == place.city; }));
         ASSERT_NO_FATAL_FAILURE(saveTheSetUp());
     }
 

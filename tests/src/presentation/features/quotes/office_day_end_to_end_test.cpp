@@ -17,8 +17,7 @@
 #include "presentation/features/billing/invoice_page/invoice_line_rows.h"
 #include "presentation/features/billing/invoice_page/invoice_page_formats.h"
 #include "presentation/features/orders/order_page/order_page_formats.h"
-#include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
-#include "presentation/features/settings/payments/methods/payment_method_row.h"
+#include "support/chosen_payment_method.h"
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/switch.h"
 
@@ -104,40 +103,18 @@ protected:
             << notice().toStdString();
     }
 
-    /// Records on the invoice page what the invoice still asks, by check.
+    /// Records on the invoice page what the invoice still asks, by check: one of the ways of
+    /// being paid the company starts with.
     void payTheRestOnTheInvoice()
     {
-        // A new company starts with no payment methods: the shop adds its check from the
-        // payment's own link to the methods page, and comes back to the payment.
         click(u"invoiceRecordPaymentButton"_s);
-        ASSERT_TRUE(testsupport::waitUntil(
-            [this] { return shown<QAbstractButton>(u"managePaymentMethods"_s); }));
-        click(u"managePaymentMethods"_s);
-        ASSERT_TRUE(testsupport::waitUntil([this] {
-            auto *empty = shown<QWidget>(u"paymentMethodsEmpty"_s);
-            return empty && empty->findChild<QAbstractButton *>(u"emptyStateSecondaryAction"_s);
-        })) << location().toStdString();
-        auto *add = shown<QWidget>(u"paymentMethodsEmpty"_s)
-                        ->findChild<QAbstractButton *>(u"emptyStateSecondaryAction"_s);
-        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
-        PaymentMethodFormDialog *form = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&form] {
-            return (form = testsupport::shownTopLevel<PaymentMethodFormDialog>()) != nullptr;
-        }));
-        QTest::keyClicks(form->nameField()->lineEdit(), u"Check"_s);
-        auto *icon = form->findChild<QAbstractButton *>(u"paymentMethodIcon_fact_check"_s);
-        QTest::mouseClick(icon, Qt::LeftButton, {}, icon->rect().center());
-        auto *save = form->findChild<QAbstractButton *>(u"paymentMethodSave"_s);
-        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
-        ASSERT_TRUE(testsupport::waitUntil([this] {
-            return shown<PaymentMethodRow>(u"paymentMethodRow"_s);
-        })) << notice().toStdString();
-        appRouter->pop();
-        ASSERT_TRUE(testsupport::waitUntil([this] {
-            auto *method = shown<PaymentMethodSelectorField>(u"paymentMethod"_s);
+        PaymentMethodSelectorField *method = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            method = shown<PaymentMethodSelectorField>(u"paymentMethod"_s);
             auto *amount = shown<ui::TextField>(u"paymentAmount"_s);
-            return method && method->value().has_value() && amount && !amount->text().isEmpty();
+            return method && amount && !amount->text().isEmpty();
         }));
+        ASSERT_TRUE(testsupport::choosePaymentMethod(method, u"Check"_s));
         click(u"paymentScreenSave"_s);
         ASSERT_TRUE(testsupport::waitUntil([this] {
             return location().startsWith(u"/invoices/detail/"_s);

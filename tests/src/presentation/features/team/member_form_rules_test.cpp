@@ -136,41 +136,57 @@ TEST(MemberFormPassword, BlankKeepsTheCurrentOneOnlyInAnEdit)
     EXPECT_EQ(memberform::checkPassword(u" abcdefgh "_s, false), PasswordCheck::Valid);
 }
 
-struct CustomRoleCase {
+// A member holds the custom role he was given, never one guessed from his switches: the form
+// opens on it and an edit sends it only when another is chosen, with the switches that differ
+// from the chosen role's map.
+struct CustomRoleEditCase {
     const char *name;
+    std::optional<QString> opened;
+    std::optional<QString> chosen;
     PermissionMap permissions;
-    TeamRole role;
-    std::optional<QString> expected;
+    std::optional<QString> sentKey;
+    bool clearsKey;
+    std::optional<QMap<QString, bool>> sent;
 };
 
-class MemberFormCustomRole : public testing::TestWithParam<CustomRoleCase> { };
+class MemberFormCustomRole : public testing::TestWithParam<CustomRoleEditCase> { };
 
-TEST_P(MemberFormCustomRole, IsFoundOnlyForItsExactMapAndBaseRole)
+TEST_P(MemberFormCustomRole, IsTheOneStoredAndSentOnlyWhenChanged)
 {
-    const CustomRoleCase &c = GetParam();
-    EXPECT_EQ(memberform::detectCustomRole(c.permissions, c.role, catalog()), c.expected);
+    const CustomRoleEditCase &c = GetParam();
+    const MemberFormArguments opened { .companyId = u"1"_s,
+        .memberId = u"5"_s,
+        .memberRole = u"member"_s,
+        .memberRoleKey = c.opened,
+        .memberPermissionsJson = uR"({"crm.view_quotes":true,"crm.edit_quotes":true})"_s };
+    MemberFormValues values = memberform::initialValues(opened);
+    EXPECT_EQ(values.customRoleKey, c.opened);
+    values.customRoleKey = c.chosen;
+    values.permissions = c.permissions;
+    const TeamMemberChanges changes
+        = memberform::editChanges(opened, values, {}, {}, false, catalog());
+    EXPECT_EQ(changes.roleKey, c.sentKey);
+    EXPECT_EQ(changes.clearRoleKey, c.clearsKey);
+    EXPECT_EQ(changes.permissions, c.sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MemberFormCustomRole,
-    testing::Values(CustomRoleCase { "SameMap",
-                        map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }),
-                        TeamRole::Member, u"quoter"_s },
-        CustomRoleCase { "ExtraKeyOffStillMatches",
-            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true },
-                { u"company.delete"_s, false } }),
-            TeamRole::Member, u"quoter"_s },
-        CustomRoleCase { "ExtraKeyOnDoesNot",
-            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true },
-                { u"company.delete"_s, true } }),
-            TeamRole::Member, std::nullopt },
-        CustomRoleCase { "OneKeyDiffers", map({ { u"crm.view_quotes"_s, true } }), TeamRole::Member,
-            std::nullopt },
-        CustomRoleCase { "OtherBaseRole",
-            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }),
-            TeamRole::Sales, u"seller"_s },
-        CustomRoleCase { "NoCustomRoleOnAdmin",
-            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }),
-            TeamRole::Admin, std::nullopt }),
+    testing::Values(
+        // The quoter's map, held as a plain member's: no custom role is made of it.
+        CustomRoleEditCase { "PlainMemberWithTheRolesMap", std::nullopt, std::nullopt,
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }), std::nullopt,
+            false, std::nullopt },
+        CustomRoleEditCase { "OntoTheRoleAtItsMap", std::nullopt, u"quoter"_s,
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }), u"quoter"_s,
+            false, std::nullopt },
+        CustomRoleEditCase { "OntoTheRoleWithASwitchOfHisOwn", std::nullopt, u"quoter"_s,
+            map({ { u"crm.view_quotes"_s, false }, { u"crm.edit_quotes"_s, true } }), u"quoter"_s,
+            false, QMap<QString, bool> { { u"crm.view_quotes"_s, false } } },
+        CustomRoleEditCase { "KeptRoleSendsNoKey", u"quoter"_s, u"quoter"_s,
+            map({ { u"crm.view_quotes"_s, true }, { u"crm.edit_quotes"_s, true } }), std::nullopt,
+            false, std::nullopt },
+        CustomRoleEditCase { "OffTheRole", u"quoter"_s, std::nullopt,
+            map({ { u"crm.view_quotes"_s, true } }), std::nullopt, true, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct CustomisedCase {

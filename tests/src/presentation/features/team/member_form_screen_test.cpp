@@ -167,8 +167,35 @@ TEST_F(MemberFormScreenTest, TheOwnerCreatesAMemberWhoSignsInThenGrantsAPermissi
     ASSERT_TRUE(waitUntil([this] { return !location().contains(u"member-form"); }));
     bruno = memberWithEmail(u"bruno@shop.com"_s);
     ASSERT_TRUE(bruno && bruno->permissions);
+    EXPECT_EQ(bruno->roleKey, u"site_lead"_s);
+    EXPECT_EQ(bruno->roleLabel, u"Site Lead"_s);
     EXPECT_EQ(bruno->permissions->json().value("crm.edit_quotes", true), false);
     EXPECT_EQ(bruno->permissions->json().value("crm.view_quotes", false), true);
+
+    // He holds the role: a right the owner gives the role is his at once, and his form opens
+    // on the role.
+    const Json catalogue
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/permissions/catalog"_s))
+              .data["data"];
+    const Json siteLead = catalogue["custom_roles"][0];
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + company + u"/roles/"_s
+                    + QString::fromStdString(siteLead["id"].get<std::string>()),
+                Json { { "permissions_map",
+                    { { "crm.view_quotes", true }, { "crm.edit_quotes", true } } } }));
+    bruno = memberWithEmail(u"bruno@shop.com"_s);
+    ASSERT_TRUE(bruno && bruno->permissions);
+    EXPECT_EQ(bruno->permissions->json().value("crm.edit_quotes", false), true);
+    open(memberFormLocation(company, *bruno), QLocale(QLocale::English), QSize(1280, 900));
+    QAbstractButton *held = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        held = window->findChild<QAbstractButton *>(u"memberCustomRole_site_lead"_s);
+        return held != nullptr;
+    }));
+    ASSERT_TRUE(waitUntil([&] {
+        return window->findChild<QWidget *>(u"memberEditPermissions"_s) != nullptr;
+    })) << "the held role is the one chosen";
 }
 
 // The owner may give every built-in role; an invitation with a custom role keeps its

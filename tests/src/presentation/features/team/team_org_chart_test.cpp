@@ -1,7 +1,13 @@
 #include "presentation/features/team/org_chart/team_org_chart.h"
 #include "presentation/features/team/org_chart/team_org_tree.h"
 
+#include "presentation/common/widgets/images/network_image_cache.h"
+
+#include "support/png_bytes.h"
+#include "support/scripted_server.h"
 #include "support/wait.h"
+
+#include "ui/network_image_loader.h"
 
 #include <QApplication>
 
@@ -172,6 +178,36 @@ TEST_F(ChartView, AFoldedNodeDropsItsChildren)
     view->toggle(u"company"_s);
     EXPECT_FALSE(view->isExpanded(u"company"_s));
     EXPECT_LT(view->contentSize().height(), unfolded.height());
+}
+
+// A teammate's picture is fetched only from the files the program's own backend stores: one a
+// member pointed at another site (a tracking pixel) is never asked for, and the card shows the
+// initials instead.
+TEST_F(ChartView, FetchesTeammatesPicturesOnlyFromTheBackendsStoredFiles)
+{
+    testsupport::ScriptedServer backend;
+    testsupport::ScriptedServer tracker;
+    const QByteArray png = testsupport::filledPng(Qt::darkCyan, QSize(8, 8));
+    const QString stored = u"/api/v1/storage/files/0a1b2c3d4e5f60718293a4b5c6d7e8f9.png"_s;
+    backend.script("GET", stored, testsupport::ScriptedReply::bytes(200, png, "image/png"));
+    tracker.script(
+        "GET", u"/pixel.png"_s, testsupport::ScriptedReply::bytes(200, png, "image/png"));
+    networkImageCache().setCredentials(
+        { .origin = backend.url(u"/api/v1"_s), .authorization = {} });
+
+    TeamOrgChart::Args args;
+    args.members.append(member(u"1"_s, TeamRole::Owner));
+    args.members.append(member(u"2"_s, TeamRole::Sales));
+    args.members[0].user->avatar = backend.url(stored).toString();
+    args.members[1].user->avatar = tracker.url(u"/pixel.png"_s).toString();
+    args.companyName = u"Oak"_s;
+    chart = std::make_unique<TeamOrgChart>(AppLocalizations(u"en"_s), std::move(args));
+    chart->resize(900, 600);
+    chart->show();
+    EXPECT_TRUE(backend.waitForRequests(1));
+    EXPECT_TRUE(testsupport::holdsFor(
+        [&] { return tracker.requests().isEmpty(); }, std::chrono::milliseconds(300)));
+    networkImageCache().setCredentials({});
 }
 
 } // namespace teamorgcharttest

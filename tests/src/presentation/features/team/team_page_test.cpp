@@ -235,6 +235,21 @@ TEST(TeamMemberCard, AMemberWithoutAUserIsUnknownAndWithoutActionsHasNoMenu)
     }
 }
 
+// The card names a custom role as the company named it and a built-in one in the user's
+// language.
+TEST(TeamMemberCard, NamesTheRoleTheMemberHolds)
+{
+    TeamMember designer = teamMember(u"1"_s, u"Ana Souza"_s);
+    designer.roleKey = u"designer"_s;
+    designer.roleLabel = u"Designer de interiores"_s;
+    const TeamMember plain = teamMember(u"2"_s, u"Rui Lopes"_s);
+    const AppLocalizations portuguese(u"pt"_s);
+    EXPECT_EQ(TeamCardLayout::of(portuguese, designer, false, true, false, 600, QFont()).role.text,
+        u"Designer de interiores"_s);
+    EXPECT_EQ(TeamCardLayout::of(portuguese, plain, false, true, false, 600, QFont()).role.text,
+        u"Membro"_s);
+}
+
 // On a wide card "You" follows the name, however much room the row has; the role stays at the
 // row's end.
 TEST(TeamMemberCard, TheBadgesStandRightAfterAShortName)

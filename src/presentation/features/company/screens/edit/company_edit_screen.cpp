@@ -133,6 +133,8 @@ CompanyEditScreen::CompanyEditScreen(state::Scope &scope, QWidget *parent)
     _dashboardLogo = new DashboardLogoCard(l10n);
     _contact = new CompanyContactCard(l10n, PhoneInputField::companyCountryOf(session));
     _address = new CompanyAddressCard(scope, l10n);
+    // The tax id is named as the country typed in the address names it.
+    connect(_address, &CompanyAddressCard::countryChanged, _info, &CompanyInfoCard::setCountry);
     _location = new CompanyLocationCard(l10n);
     _reviews = new GoogleReviewsSection(l10n);
     _dangerZone = new CompanyDangerZone(scope, l10n,

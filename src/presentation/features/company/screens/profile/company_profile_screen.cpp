@@ -1,5 +1,6 @@
 #include "presentation/features/company/screens/profile/company_profile_screen.h"
 
+#include "presentation/common/company/company_country.h"
 #include "template_text/qstring_text.h"
 
 #include "core/providers/platform_providers.h"
@@ -466,10 +467,12 @@ QWidget *CompanyProfileScreen::contactCard(const Company &company, QWidget *pare
         column->addWidget(tile);
     };
     if (present(company.phone))
-        addRow(u"phone"_s, texts::phone(l10n), PhoneFormatter::format(company.phone),
+        addRow(u"phone"_s, texts::phone(l10n),
+            PhoneFormatter::format(company.phone, countryCodeOf(company.country)),
             u"contactPhone"_s, [this, company] { _contact->makePhoneCall(company); });
     if (present(company.whatsapp))
-        addRow(u"message"_s, u"WhatsApp"_s, PhoneFormatter::format(company.whatsapp),
+        addRow(u"message"_s, u"WhatsApp"_s,
+            PhoneFormatter::format(company.whatsapp, countryCodeOf(company.country)),
             u"contactWhatsapp"_s, [this, company] { _contact->openWhatsApp(company); });
     if (present(company.email))
         addRow(u"email"_s, u"Email"_s, *company.email, u"contactEmail"_s,
@@ -510,13 +513,14 @@ void CompanyProfileScreen::showContactOptions()
               });
           };
     if (present(company.phone)) {
-        const QString phone = PhoneFormatter::format(company.phone);
+        const QString phone = PhoneFormatter::format(company.phone, countryCodeOf(company.country));
         addEntry(u"phone"_s, texts::call(l10n), phone, u"contactCall"_s,
             &CompanyContactActions::makePhoneCall);
         addEntry(u"sms"_s, u"SMS"_s, phone, u"contactSms"_s, &CompanyContactActions::sendSms);
     }
     if (present(company.whatsapp))
-        addEntry(u"message"_s, u"WhatsApp"_s, PhoneFormatter::format(company.whatsapp),
+        addEntry(u"message"_s, u"WhatsApp"_s,
+            PhoneFormatter::format(company.whatsapp, countryCodeOf(company.country)),
             u"contactSheetWhatsapp"_s, &CompanyContactActions::openWhatsApp);
     if (present(company.email))
         addEntry(u"email"_s, u"Email"_s, *company.email, u"contactSheetEmail"_s,

@@ -1,10 +1,12 @@
 #include "presentation/features/company/widgets/edit/company_address_card.h"
 
+#include "data/labels/country_labels.h"
 #include "data/models/geocoding/address_details.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -57,9 +59,9 @@ void writeWhenGiven(ui::TextField *field, const std::optional<QString> &value)
 CompanyAddressCard::CompanyAddressCard(
     state::Scope &scope, const AppLocalizations &l10n, QWidget *parent)
     : QWidget(parent)
-    , _zip(addressPartField(texts::zipCode(l10n), u"place"_s, u"companyZipField"_s))
+    , _zip(addressPartField(countrylabels::postalCode(l10n, {}), u"place"_s, u"companyZipField"_s))
     , _city(addressPartField(texts::city(l10n), {}, u"companyCityField"_s))
-    , _state(addressPartField(texts::state(l10n), {}, u"companyStateField"_s))
+    , _state(addressPartField(countrylabels::state(l10n, {}), {}, u"companyStateField"_s))
     , _country(addressPartField(texts::country(l10n), u"flag"_s, u"companyCountryField"_s))
     , _money(new CompanyCurrencyZoneFields(l10n))
 {
@@ -73,6 +75,14 @@ CompanyAddressCard::CompanyAddressCard(
     _search->setObjectName(u"companyAddressSearch"_s);
     typeInCapitals(_zip);
     typeInCapitals(_state);
+    connect(_country, &ui::TextField::textChanged, this, [this] {
+        const std::optional<QString> country = countryCode();
+        if (country == _shownCountry)
+            return;
+        _shownCountry = country;
+        showCountryLabels(pageTexts(this));
+        emit countryChanged(country);
+    });
 
     auto *helper = new QLabel(texts::addressSearchHelper(l10n));
     _helper = helper;
@@ -108,11 +118,21 @@ void CompanyAddressCard::changeEvent(QEvent *event)
     _card->setTitle(texts::address(l10n));
     _helper->setText(texts::addressSearchHelper(l10n));
     addressField()->setLabel(texts::address(l10n));
-    _zip->setLabel(texts::zipCode(l10n));
     _city->setLabel(texts::city(l10n));
-    _state->setLabel(texts::state(l10n));
     _country->setLabel(texts::country(l10n));
     _money->retranslate(l10n);
+    showCountryLabels(l10n);
+}
+
+std::optional<QString> CompanyAddressCard::countryCode() const
+{
+    return countryCodeOf(_country->text());
+}
+
+void CompanyAddressCard::showCountryLabels(const AppLocalizations &l10n)
+{
+    _zip->setLabel(countrylabels::postalCode(l10n, _shownCountry));
+    _state->setLabel(countrylabels::state(l10n, _shownCountry));
 }
 
 ui::TextField *CompanyAddressCard::addressField() const

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class AddressAutocompleteField;
 class CompanyCurrencyZoneFields;
 struct AddressDetails;
@@ -16,11 +18,12 @@ namespace ui {
 class TextField;
 }
 
-/// The company's street address, searched or typed, with postal code, city, state and country,
-/// and the currency and time zone that go with its country.
 class QLabel;
 class SectionCard;
 
+/// The company's street address, searched or typed, with postal code, city, state and country,
+/// and the currency and time zone that go with its country; the postal code and the state are
+/// labelled as the country typed names them.
 class CompanyAddressCard : public QWidget {
     Q_OBJECT
 public:
@@ -38,14 +41,20 @@ public:
     [[nodiscard]] ui::TextField *stateField() const { return _state; }
     [[nodiscard]] ui::TextField *countryField() const { return _country; }
     [[nodiscard]] CompanyCurrencyZoneFields *currencyZoneFields() const { return _money; }
+    /// The country the country field names (a two-letter code), if it names one.
+    [[nodiscard]] std::optional<QString> countryCode() const;
 
 signals:
     void positionPicked(double latitude, double longitude);
+    /// The country field names another country (or none).
+    void countryChanged(const std::optional<QString> &country);
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showCountryLabels(const AppLocalizations &l10n);
+
     SectionCard *_card = nullptr;
     QLabel *_helper = nullptr;
     AddressAutocompleteField *_search;
@@ -54,4 +63,5 @@ private:
     ui::TextField *_state;
     ui::TextField *_country;
     CompanyCurrencyZoneFields *_money;
+    std::optional<QString> _shownCountry;
 };

@@ -35,9 +35,9 @@ CompanyInfoCard::CompanyInfoCard(const AppLocalizations &l10n, QWidget *parent)
     _tradeName = new AppFormField({ .label = texts::tradeName(l10n), .prefixIcon = u"store"_s });
     _tradeName->setObjectName(u"tradeNameField"_s);
     _taxId = new AppFormField(
-        { .label = CompanyTaxL10n::companyTaxId(l10n), .prefixIcon = u"badge"_s });
+        { .label = CompanyTaxL10n::companyTaxId(l10n, _country), .prefixIcon = u"badge"_s });
     // The hint runs to two lines, which the field's own helper line would cut.
-    _taxIdHint = new QLabel(CompanyTaxL10n::companyTaxIdHint(l10n));
+    _taxIdHint = new QLabel(CompanyTaxL10n::companyTaxIdHint(l10n, _country));
     _taxIdHint->setObjectName(u"taxIdHint"_s);
     _taxIdHint->setWordWrap(true);
     _taxIdHint->setFont(ui::theme().font(ui::theme().text.bodySmall));
@@ -80,6 +80,14 @@ void CompanyInfoCard::showTaxIdCount()
         u"%1/%2"_s.arg(_taxId->text().size()).arg(CompanyInfoCard::kTaxIdMaxLength));
 }
 
+void CompanyInfoCard::setCountry(const std::optional<QString> &country)
+{
+    if (country == _country)
+        return;
+    _country = country;
+    retranslate();
+}
+
 void CompanyInfoCard::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -92,8 +100,8 @@ void CompanyInfoCard::retranslate()
     const AppLocalizations l10n = pageTexts(this);
     _name->setLabel(texts::companyName(l10n));
     _tradeName->setLabel(texts::tradeName(l10n));
-    _taxId->setLabel(CompanyTaxL10n::companyTaxId(l10n));
-    _taxIdHint->setText(CompanyTaxL10n::companyTaxIdHint(l10n));
+    _taxId->setLabel(CompanyTaxL10n::companyTaxId(l10n, _country));
+    _taxIdHint->setText(CompanyTaxL10n::companyTaxIdHint(l10n, _country));
     _descriptionLabel->setText(texts::description(l10n));
     _description->setPlaceholderText(texts::describeCompanyServices(l10n));
 }

@@ -4,12 +4,15 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class AppFormField;
 class CompanyLogoAvatar;
 class QLabel;
 class QPlainTextEdit;
 
-/// The company's logo, name, trade name, tax id and description.
+/// The company's logo, name, trade name, tax id and description; the tax id is labelled as the
+/// company's country names it.
 class CompanyInfoCard : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
     [[nodiscard]] AppFormField *tradeNameField() const { return _tradeName; }
     [[nodiscard]] AppFormField *taxIdField() const { return _taxId; }
     [[nodiscard]] QPlainTextEdit *descriptionField() const { return _description; }
+    /// The company's country (a two-letter code, or none), which names the tax id.
+    void setCountry(const std::optional<QString> &country);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -37,4 +42,5 @@ private:
     QPlainTextEdit *_description;
     QLabel *_taxIdHint;
     QLabel *_descriptionLabel;
+    std::optional<QString> _country;
 };

@@ -4,11 +4,13 @@
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "data/labels/country_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/maps/address_autocomplete_field.h"
 #include "presentation/common/maps/address_suggestions_layer.h"
@@ -106,7 +108,7 @@ SetupAddressSection::SetupAddressSection(
           this))
     , _country(addressText(texts::country(l10n), u"flag"_s, Qt::ImhNone, this))
     , _city(addressText(texts::city(l10n) + u" *"_s, {}, Qt::ImhNone, this))
-    , _state(addressText(texts::state(l10n), {}, Qt::ImhUppercaseOnly, this))
+    , _state(addressText(countrylabels::state(l10n, {}), {}, Qt::ImhUppercaseOnly, this))
 {
     const ui::Theme &theme = ui::theme();
     setObjectName(u"setupAddressSection"_s);
@@ -120,7 +122,8 @@ SetupAddressSection::SetupAddressSection(
     column->addWidget(_address);
     column->addWidget(_country);
     if (!_args.compact) {
-        _zip = addressText(texts::zipCode(l10n), u"location_on"_s, Qt::ImhNone, this);
+        _zip
+            = addressText(countrylabels::postalCode(l10n, {}), u"location_on"_s, Qt::ImhNone, this);
         _zip->setObjectName(u"setupZipField"_s);
         _zipLoader = new ui::CircularProgress(this);
         _zipLoader->setDiameter(18);
@@ -183,8 +186,11 @@ void SetupAddressSection::refreshRules()
     const AppLocalizations l10n = pageTexts(this);
     const bool inUs = _args.inUs();
     const bool stateRequired = inUs || _country->text().trimmed().isEmpty();
-    _state->setLabel(texts::state(l10n) + (stateRequired ? u" *"_s : QString()));
+    // The postal code and the state are named as the country typed names them.
+    const std::optional<QString> country = countryCodeOf(_country->text());
+    _state->setLabel(countrylabels::state(l10n, country) + (stateRequired ? u" *"_s : QString()));
     if (_zip) {
+        _zip->setLabel(countrylabels::postalCode(l10n, country));
         _zip->lineEdit()->setInputMethodHints(
             inUs ? Qt::ImhDigitsOnly : Qt::ImhUppercaseOnly | Qt::ImhNoPredictiveText);
     }

@@ -1,6 +1,7 @@
 #include "presentation/features/settings/payments/methods/payment_method_form_dialog.h"
 
 #include "core/errors/error_messages.h"
+#include "data/labels/country_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_accounts.h"
@@ -8,6 +9,7 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/payment_methods_settings.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/payments/gateways/payment_gateway_notifier.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -112,7 +114,7 @@ PaymentMethodFormDialog::PaymentMethodFormDialog(
     }
     _name->setObjectName(u"paymentMethodNameField"_s);
     _name->setLabel(texts::paymentMethodName(l10n));
-    _name->setHint(texts::paymentMethodNameHint(l10n));
+    _name->setHint(countrylabels::paymentMethodNameHint(l10n, companyCountryCode(scope)));
     _name->setHelperText(texts::pmNameHelper(l10n));
     _name->setHelperMaxLines(2);
     _name->setPrefixIcon(paymentMethodIconOf(_icon));

@@ -6,6 +6,7 @@
 #include "core/utils/debug_log.h"
 #include "core/utils/numbers/app_currency.h"
 #include "core/utils/provider_future.h"
+#include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/quotes/pdf/pdf_asset_fetch.h"
 #include "presentation/common/session/signed_in_company_provider.h"
@@ -53,6 +54,7 @@ QCoro::Task<> loadFullCompanyData(QPointer<QuotePdfCustomizerForm> form)
         data.companyAddress = joinedAddress(company);
         data.companyPhone = company.phone;
         data.companyEmail = company.email;
+        data.companyCountry = countryCodeOf(company.country);
         form->setSampleData(data);
     } catch (...) {
         debugLog(u"Failed to load full company data: "_s

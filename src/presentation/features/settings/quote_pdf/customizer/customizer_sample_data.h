@@ -11,6 +11,7 @@ struct CustomizerSampleData {
     std::optional<QString> companyAddress;
     std::optional<QString> companyPhone;
     std::optional<QString> companyEmail;
+    std::optional<QString> companyCountry; // a two-letter code, which reads the phone
     std::optional<QByteArray> logoBytes;
     std::optional<QString> logoUrl;
     bool isLoadingLogo = false;

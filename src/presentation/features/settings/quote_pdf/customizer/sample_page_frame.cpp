@@ -42,6 +42,7 @@ void SamplePageFrame::refresh()
         .companyAddress = data.companyAddress,
         .companyPhone = data.companyPhone,
         .companyEmail = data.companyEmail,
+        .companyCountry = data.companyCountry,
         .logoBytes = data.logoBytes,
         .logoUrl = data.logoUrl,
         .isLoadingLogo = data.isLoadingLogo,

@@ -313,8 +313,9 @@ private:
                 QFont::Normal, align));
         block->content()->addSpacing(kSampleHairGap);
         if (_s.showCompanyPhone) {
-            const QString phone = _in.companyPhone ? PhoneFormatter::format(_in.companyPhone)
-                                                   : texts::sampleCompanyPhone(_l10n);
+            const QString phone = _in.companyPhone
+                ? PhoneFormatter::format(_in.companyPhone, _in.companyCountry)
+                : texts::sampleCompanyPhone(_l10n);
             block->content()->addWidget(upright(key, phone, _text, 9, QFont::Normal, align));
         }
         if (_s.showCompanyEmail) {

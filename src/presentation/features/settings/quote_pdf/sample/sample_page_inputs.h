@@ -13,6 +13,7 @@
 struct SamplePageInputs {
     QuotePdfSettings settings;
     std::optional<QString> companyName, companyAddress, companyPhone, companyEmail;
+    std::optional<QString> companyCountry; // a two-letter code, which reads the phone
     std::optional<QByteArray> logoBytes;
     std::optional<QString> logoUrl;
     bool isLoadingLogo = false;

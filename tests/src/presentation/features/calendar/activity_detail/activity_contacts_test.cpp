@@ -81,7 +81,8 @@ TEST(ActivityContactBlocks, TheClientsNumbersAreListedOnceEachInTheirOrder)
         { "blanks only", clientWith(u"  "_s, u""_s, std::nullopt, u"  "_s), {} },
     };
     for (const ClientCase &c : cases) {
-        const QList<ContactBlock> blocks = activityContactBlocks(activityFor(c.client), en);
+        const QList<ContactBlock> blocks
+            = activityContactBlocks(activityFor(c.client), en, std::nullopt);
         if (c.phones.isEmpty()) {
             EXPECT_TRUE(blocks.isEmpty()) << c.name;
             continue;
@@ -92,7 +93,8 @@ TEST(ActivityContactBlocks, TheClientsNumbersAreListedOnceEachInTheirOrder)
         EXPECT_FALSE(blocks.first().email) << c.name;
     }
     const QList<ContactBlock> mailOnly = activityContactBlocks(
-        activityFor(clientWith(std::nullopt, std::nullopt, std::nullopt, u" r@x.com "_s)), en);
+        activityFor(clientWith(std::nullopt, std::nullopt, std::nullopt, u" r@x.com "_s)), en,
+        std::nullopt);
     ASSERT_EQ(mailOnly.size(), 1);
     EXPECT_EQ(mailOnly.first().email, u"r@x.com"_s);
 }
@@ -107,7 +109,8 @@ TEST(ActivityContactBlocks, SiteContactsShownOnActivitiesFollowTheClientInTheirL
         { { "name", "Lee" }, { "phone", "5550104" }, { "show_on_activity", true } },
     });
     const ScheduledActivity activity = activityFor(std::nullopt, contacts);
-    const QList<ContactBlock> blocks = activityContactBlocks(activity, AppLocalizations(u"en"_s));
+    const QList<ContactBlock> blocks
+        = activityContactBlocks(activity, AppLocalizations(u"en"_s), std::nullopt);
     ASSERT_EQ(blocks.size(), 3);
     EXPECT_EQ(blocks.at(0).name, PhoneFormatter::format(u"+1 415 555 0103"_s));
     EXPECT_EQ(phonesOf(blocks.at(0)), QStringList { u"+1 415 555 0103 (Phone)"_s });
@@ -121,10 +124,13 @@ TEST(ActivityContactBlocks, SiteContactsShownOnActivitiesFollowTheClientInTheirL
         { u"es"_s, u"Contacto en el Sitio"_s } };
     for (const auto &[language, role] : languages) {
         const QList<ContactBlock> translated
-            = activityContactBlocks(activity, AppLocalizations(language));
+            = activityContactBlocks(activity, AppLocalizations(language), std::nullopt);
         EXPECT_EQ(translated.at(2).roleLabel, role) << language.toStdString();
     }
-    EXPECT_EQ(activityContactBlocks(activity, AppLocalizations(u"pt"_s)).at(2).phones.first().label,
+    EXPECT_EQ(activityContactBlocks(activity, AppLocalizations(u"pt"_s), std::nullopt)
+                  .at(2)
+                  .phones.first()
+                  .label,
         u"Telefone"_s);
 }
 

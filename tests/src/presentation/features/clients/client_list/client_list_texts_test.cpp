@@ -55,7 +55,8 @@ TEST_P(SummaryLines, CountProjectsAndQuietDays)
     client.activeProjectsCount = GetParam().active;
     client.projectsCount = GetParam().total;
     client.daysSinceLastActivity = GetParam().days;
-    const ClientSummaryLines lines = clientSummaryLines(AppLocalizations(u"en"_s), client);
+    const ClientSummaryLines lines
+        = clientSummaryLines(AppLocalizations(u"en"_s), client, std::nullopt);
     EXPECT_EQ(lines.secondLine(), GetParam().second);
     EXPECT_EQ(lines.hasSecondLine(), !GetParam().second.isEmpty());
     EXPECT_EQ(lines.daysOverdue, GetParam().overdue);
@@ -78,9 +79,10 @@ TEST(SummaryLines, JoinTheTrimmedContactPartsThatAreThere)
     client.accountName = u"  Oak Group "_s;
     client.phone = u"5125550100"_s;
     client.email = u" "_s;
-    EXPECT_EQ(clientSummaryLines(AppLocalizations(u"en"_s), client).contact,
+    EXPECT_EQ(clientSummaryLines(AppLocalizations(u"en"_s), client, std::nullopt).contact,
         u"Oak Group · (512) 555-0100"_s);
-    EXPECT_EQ(clientSummaryLines(AppLocalizations(u"en"_s), Client {}).contact, QString());
+    EXPECT_EQ(
+        clientSummaryLines(AppLocalizations(u"en"_s), Client {}, std::nullopt).contact, QString());
 }
 
 TEST(LeadSources, ReadAsCapitalisedWords)

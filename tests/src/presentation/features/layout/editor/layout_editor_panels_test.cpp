@@ -696,7 +696,7 @@ TEST_F(LayoutEditorPanels, AnApplianceAddedWithTheMouseIsSelectedSizedAndListed)
     EXPECT_TRUE(shown<ui::Chip>(u"layoutApplianceWidth-60x32"_s)->isChecked());
     EXPECT_FALSE(shown<ui::Chip>(u"layoutApplianceWidth-60x30"_s)->isChecked());
     EXPECT_EQ(waitShown<QLabel>(u"layoutApplianceSummary"_s)->text(),
-        u"Appliances (not priced): TUB 60"_s);
+        u"Appliances (not priced): Bathtub 60″"_s);
     render(u"layout-editor-appliance"_s);
 
     click(u"layoutApplianceWidth-60x30"_s);

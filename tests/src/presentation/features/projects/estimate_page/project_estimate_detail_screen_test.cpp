@@ -8,6 +8,7 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/dropped_payment_methods.h"
 #include "support/shown_child.h"
 #include "support/when_shown.h"
 #include "support/windows_shown.h"
@@ -239,7 +240,8 @@ TEST_F(EstimatePage, APaymentNeedsAnAmountAndAMethod)
     };
     ASSERT_NO_FATAL_FAILURE(pay(u"0"_s, {}));
     EXPECT_TRUE(notice().isEmpty());
-    // The company has no payment method yet.
+    // The company has taken away the payment methods it was made with.
+    testsupport::dropPaymentMethods(*container.read(apiClientProvider));
     ASSERT_NO_FATAL_FAILURE(pay({}, {}));
     EXPECT_TRUE(
         testsupport::waitUntil([this] { return notice() == u"Please select a payment method"_s; }));

@@ -8,6 +8,7 @@
 #include "presentation/features/settings/payments/methods/payment_methods_screen.h"
 #include "presentation/features/settings/payments/methods/payment_notifications_dialog.h"
 
+#include "support/dropped_payment_methods.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -136,6 +137,8 @@ protected:
 TEST_F(PaymentMethodsScreenTest, TheShopKeepsItsMethodsWithTheMouse)
 {
     signInToBackend(true);
+    // Once the shop has taken away the methods it was made with, the empty list offers them.
+    testsupport::dropPaymentMethods(*container.read(apiClientProvider));
     openMethods();
     ASSERT_TRUE(
         waitUntil([this] { return window->findChild<QWidget *>(u"paymentMethodsEmpty"_s); }));
