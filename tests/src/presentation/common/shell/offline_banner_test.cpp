@@ -275,7 +275,14 @@ TEST_F(OfflineBarInTheShell, HidesNoControlAndAClickOnAnyPointOfItOpensNothing)
             SCOPED_TRACE(name.toStdString());
             open(page, QLocale(QLocale::English), size);
             ASSERT_TRUE(testsupport::waitUntil([&] { return bannerShown(); }));
-            testsupport::settleWindow(*window);
+            // The page's head drawn: the calendar's chips are laid out again as each of its
+            // reads fails.
+            const QString headShown = page == jobPage ? u"activityMenu"_s : u"calendarPersonChip"_s;
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                testsupport::settleWindow(*window);
+                auto *control = window->findChild<QWidget *>(headShown);
+                return control && control->isVisible();
+            }));
             auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
             const QRect covered(banner->mapTo(window, QPoint()), banner->size());
             const auto shownBesideIt = [&] {
@@ -290,6 +297,23 @@ TEST_F(OfflineBarInTheShell, HidesNoControlAndAClickOnAnyPointOfItOpensNothing)
                     EXPECT_FALSE(
                         covered.intersects(QRect(each->mapTo(window, QPoint()), each->size())))
                         << each->objectName().toStdString();
+            }
+            if (page != jobPage) {
+                // The calendar's failure, its words wrapped on a narrow window: its icon, words
+                // and retry each stand clear of the others, the retry at its full height.
+                QList<QRect> parts;
+                for (const char *part :
+                    { "errorStateIcon", "errorStateTitle", "errorStateMessage", "errorStateRetry" })
+                    if (auto *shown = window->findChild<QWidget *>(QString::fromLatin1(part));
+                        shown && shown->isVisible())
+                        parts.append(QRect(shown->mapTo(window, QPoint()), shown->size()));
+                EXPECT_GE(parts.size(), 3);
+                for (qsizetype i = 0; i < parts.size(); ++i)
+                    for (qsizetype j = i + 1; j < parts.size(); ++j)
+                        EXPECT_FALSE(parts[i].intersects(parts[j])) << i << " and " << j;
+                auto *retry = window->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+                ASSERT_NE(retry, nullptr);
+                EXPECT_GE(retry->height(), retry->sizeHint().height());
             }
             ASSERT_TRUE(window->grab().save(
                 testsupport::renderFolder() + u"/offline-banner-"_s + name + u".png"_s));
