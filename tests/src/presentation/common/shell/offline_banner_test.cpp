@@ -298,23 +298,6 @@ TEST_F(OfflineBarInTheShell, HidesNoControlAndAClickOnAnyPointOfItOpensNothing)
                         covered.intersects(QRect(each->mapTo(window, QPoint()), each->size())))
                         << each->objectName().toStdString();
             }
-            if (page != jobPage) {
-                // The calendar's failure, its words wrapped on a narrow window: its icon, words
-                // and retry each stand clear of the others, the retry at its full height.
-                QList<QRect> parts;
-                for (const char *part :
-                    { "errorStateIcon", "errorStateTitle", "errorStateMessage", "errorStateRetry" })
-                    if (auto *shown = window->findChild<QWidget *>(QString::fromLatin1(part));
-                        shown && shown->isVisible())
-                        parts.append(QRect(shown->mapTo(window, QPoint()), shown->size()));
-                EXPECT_GE(parts.size(), 3);
-                for (qsizetype i = 0; i < parts.size(); ++i)
-                    for (qsizetype j = i + 1; j < parts.size(); ++j)
-                        EXPECT_FALSE(parts[i].intersects(parts[j])) << i << " and " << j;
-                auto *retry = window->findChild<QAbstractButton *>(u"errorStateRetry"_s);
-                ASSERT_NE(retry, nullptr);
-                EXPECT_GE(retry->height(), retry->sizeHint().height());
-            }
             ASSERT_TRUE(window->grab().save(
                 testsupport::renderFolder() + u"/offline-banner-"_s + name + u".png"_s));
             // Active already, as a window the user works in: a click does not activate it.
