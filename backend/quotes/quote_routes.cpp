@@ -66,8 +66,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             .takes(BodyShape::none())
             .changing({}),
         answer("POST", u"/quotes/:id/deposit-request"_s, need("crm.send_quotes"),
-            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
-                return _sending.sendDepositRequest(company, quote, call.request);
+            deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
+                return _sending.sendDepositRequest(call.session, quote, call.request);
             }))
             .takes(BodyShape { optional("email", FieldShape::text(255)),
                 optional("cc", FieldShape::arrayOf(FieldShape::text(255))),

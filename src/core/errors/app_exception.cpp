@@ -85,7 +85,11 @@ std::exception_ptr forbidden(const Json &body)
 std::exception_ptr notFound(const Json &body)
 {
     std::optional<QString> message = textField(body, "message");
-    if (message && message->contains(u"No query results for model"_s))
+    // The backend's plain "not found" says no more than the catalogue, which says it in the
+    // user's language.
+    if (message
+        && (message->contains(u"No query results for model"_s)
+            || *message == u"Resource not found"_s))
         message.reset();
     return std::make_exception_ptr(NotFoundException(message));
 }

@@ -26,6 +26,7 @@
 #include "state/widgets.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/item_strip.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QAbstractButton>
@@ -146,7 +147,9 @@ void AppScaffold::buildFrame()
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins({});
     row->setSpacing(0);
-    _content = new QWidget(body);
+    // A control of the page that goes away keeps the focus on the page, not on the sidebar, the
+    // banner above or a panel floating over the page.
+    _content = new ui::FocusKeepingPane(body);
     _content->setObjectName(u"shellContent"_s);
     auto *stack = new QVBoxLayout(_content);
     stack->setContentsMargins({});

@@ -90,10 +90,12 @@ QString QuotePdfContext::heading() const
     const auto given = [](const std::optional<QString> &text) { return text && !text->isEmpty(); };
     if (given(in.headerTitleOverride))
         return *in.headerTitleOverride;
-    if (given(in.settings.documentTitle))
-        return *in.settings.documentTitle;
+    // An invoice printed in a quote's look (a print template's) is still an invoice: only an
+    // invoice template's title, given as the override, names it otherwise.
     if (isInvoice())
         return texts::pdfInvoiceTitle(l10n);
+    if (given(in.settings.documentTitle))
+        return *in.settings.documentTitle;
     if (given(in.settings.headerTitle))
         return *in.settings.headerTitle;
     return texts::pdfQuoteTitle(l10n);

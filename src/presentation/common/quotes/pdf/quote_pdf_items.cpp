@@ -6,6 +6,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/quote_detail_page.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 #include "presentation/common/quotes/quote_line_units.h"
 
@@ -205,7 +206,7 @@ void appendGroup(QList<QuotePdfItemElement> &elements, const QuotePdfContext &co
     QString heading = bidiIsolated(group.key);
     const qint64 units = areaUnitCount(group);
     if (units >= 2)
-        heading += u"  × "_s + QString::number(units) + u" units"_s;
+        heading += u"  "_s + texts::quotePageAreaUnits(context.l10n, QString::number(units));
     const pdf::BlockPtr headingBlock
         = pdf::column({ pdf::text(heading,
                             context.elements.text(

@@ -462,12 +462,7 @@ TEST_F(QuoteDetailScreens, AFailedMailOfTheQuoteIsShownOnTheQuote)
 
 TEST_F(QuoteDetailScreens, SendingStopsOnAnInvalidRecipient)
 {
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    openQuote();
-    clickCard(u"quoteAction_sendToClient"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(openTheSendDialog());
     shown<ui::TextField>(u"sendQuoteRecipient"_s)->setText(u"ann at home"_s);
     click(u"sendQuoteSend"_s);
     // The dialog stays with its message; nothing went out.

@@ -224,6 +224,18 @@ protected:
             testsupport::waitUntil([this] { return shown<QWidget>(u"quoteHeaderCard"_s); }));
     }
 
+    /// Opens the quote, its terms cash, and its send dialog with the mouse.
+    void openTheSendDialog()
+    {
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+        openQuote();
+        clickCard(u"quoteAction_sendToClient"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    }
+
     template <typename T> T *shown(const QString &name) const
     {
         return testsupport::shownChild<T>(*window, name);
