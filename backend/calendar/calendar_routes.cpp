@@ -428,10 +428,21 @@ std::vector<Route<SignedInCall>> Api::calendarRoutes()
                 answer("POST", u"/daily-routes/:id/stops/:stop/start"_s, need("calendar.view"),
                     onRoute(stopAction(u"start"_s)))
                     .takes(stopStepBody()),
-                // A stop completed with its sign-off left for later says so.
+                // A stop completed completes its job as the job's own completion does, in the
+                // same write: under its rules (who may change the job, the install's sign-off,
+                // which the body may leave for later) and at the same moment.
                 answer("POST", u"/daily-routes/:id/stops/:stop/complete"_s, need("calendar.view"),
-                    onRoute(stopAction(u"complete"_s)))
-                    .takes(stopCompletionBody()),
+                    onRoute([this](const SignedInCall &call, std::int64_t company, Json route,
+                                const PathMatch &path) {
+                        return _dailyRoutes.completeStop(company, std::move(route),
+                            path.parameter(u"stop"_s), call.request,
+                            [this, &call](std::int64_t activity) {
+                                _fieldWork.action(
+                                    call.session, activity, u"complete"_s, call.request);
+                            });
+                    }))
+                    .takes(stopCompletionBody())
+                    .changing(movingTheStage({ "daily-routes", "activities" })),
                 answer("POST", u"/daily-routes/:id/stops/:stop/skip"_s, need("calendar.view"),
                     onRoute(stopAction(u"skip"_s)))
                     .takes(stopSkipBody()),

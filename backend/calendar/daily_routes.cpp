@@ -59,6 +59,16 @@ Json::iterator stopNamed(Json &route, const QString &stopId)
     return found;
 }
 
+// The stop `id` as `view` shows it.
+Response stopOf(const Json &view, const std::string &id)
+{
+    for (const Json &shownStop : view["stops"]) {
+        if (textOf(shownStop, "id") == id)
+            return Response::ok(shownStop);
+    }
+    throw ApiError::notFound();
+}
+
 // The stops in nearest-neighbour order from the start point (or the first placed stop); stops
 // without coordinates follow in the order they had.
 Json nearestNeighbourOrder(const Json &stops, const std::vector<std::optional<GeoPoint>> &points,
@@ -522,12 +532,24 @@ Response DailyRoutes::stopAction(std::int64_t companyId, Json route, const QStri
     }
     route["last_step_at"] = moment;
     const std::string id = textOf(*stop, "id");
-    const Json view = shown(companyId, save(companyId, route));
-    for (const Json &shownStop : view["stops"]) {
-        if (textOf(shownStop, "id") == id)
-            return Response::ok(shownStop);
-    }
-    throw ApiError::notFound();
+    return stopOf(shown(companyId, save(companyId, route)), id);
+}
+
+Response DailyRoutes::completeStop(std::int64_t companyId, Json route, const QString &stopId,
+    const Request &request, const std::function<void(std::int64_t activityId)> &completeJob)
+{
+    const std::int64_t routeId = recordId(route);
+    const std::string activityId = textOf(*stopNamed(route, stopId), "scheduled_activity_id");
+    stopAction(companyId, std::move(route), stopId, u"complete"_s, request);
+    // The job is done with its stop, unless it was closed already (cancelled, or completed on
+    // its own page, which completed the stop too).
+    const std::optional<std::int64_t> job = parseId(fromStd(activityId));
+    const std::optional<Json> activity
+        = job ? _records.find(scopeOf(companyId, "activities"), *job) : std::nullopt;
+    if (activity && !isClosedActivity(*activity))
+        completeJob(*job);
+    return stopOf(
+        shown(companyId, requireRecord(_records, routeScope(companyId), routeId)), toStd(stopId));
 }
 
 } // namespace backend

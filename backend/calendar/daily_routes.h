@@ -5,6 +5,7 @@
 #include "backend/server/records.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -56,6 +57,11 @@ public:
     Response removeStop(std::int64_t companyId, Json route, const QString &stopId);
     Response stopAction(std::int64_t companyId, Json route, const QString &stopId,
         const QString &action, const Request &request);
+    /// POST /daily-routes/{id}/stops/{stop}/complete: the stop is done, and its job with it
+    /// through `completeJob` (the job's own completion, with the request's body: its moment and
+    /// whether the install's sign-off is left for later), unless the job is closed already.
+    Response completeStop(std::int64_t companyId, Json route, const QString &stopId,
+        const Request &request, const std::function<void(std::int64_t activityId)> &completeJob);
 
 private:
     [[nodiscard]] Json save(std::int64_t companyId, const Json &route);

@@ -273,6 +273,17 @@ void Container::resourcesChanged(const QStringList &resources)
         invalidateNode(*node);
 }
 
+void Container::retryFailed(const std::function<bool(const std::exception_ptr &)> &which)
+{
+    std::vector<std::shared_ptr<detail::NodeBase>> failed;
+    for (const auto &entry : _nodes) {
+        if (const std::exception_ptr failure = entry.second->failure(); failure && which(failure))
+            failed.push_back(entry.second);
+    }
+    for (const auto &node : failed)
+        invalidateNode(*node);
+}
+
 void Container::markDirty(detail::NodeBase &node)
 {
     if (node.disposed)

@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <any>
+#include <exception>
+#include <functional>
 #include <unordered_map>
 
 namespace state {
@@ -98,6 +100,11 @@ public:
     /// After a write to the backend: every holder that declared it reads one of `resources`
     /// rebuilds when watched, and is only marked stale otherwise (it rebuilds when next used).
     void resourcesChanged(const QStringList &resources);
+
+    /// Every asynchronous holder whose last build failed for a reason `which` takes is built
+    /// again: the watched ones now, the others when next used (a server that answers again after
+    /// reads found none).
+    void retryFailed(const std::function<bool(const std::exception_ptr &)> &which);
 
     /// Runs the pending rebuilds, disposals and notifications now instead of on the next turn.
     void settle();

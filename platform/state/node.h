@@ -119,6 +119,8 @@ public:
     virtual void release() { }
     // Whether a value is on its way (only asynchronous providers ever wait for one).
     virtual bool loading() const { return false; }
+    // Why the last build failed, while no other try is on its way; null otherwise.
+    virtual std::exception_ptr failure() const { return {}; }
 
     bool unused() const { return listeners.empty() && dependents.empty(); }
     bool observed() const { return !unused(); }

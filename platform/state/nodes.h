@@ -96,6 +96,11 @@ public:
     }
 
     bool loading() const override { return state().isLoading(); }
+    std::exception_ptr failure() const override
+    {
+        const AsyncValue<T> current = state();
+        return current.isLoading() ? std::exception_ptr() : current.error();
+    }
 
     void set(AsyncValue<T> value)
     {

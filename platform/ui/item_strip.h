@@ -10,6 +10,7 @@ struct StripItem {
     QString iconName;
     QString badge; // text of a badge on the item; empty: none
     bool enabled = true;
+    QString tip; // what the item is, on hovering it: for one that shows its icon alone
 };
 
 /// Base of the widgets that show a row or column of items and track hover, press, keyboard

@@ -99,6 +99,9 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
     if (!options.actionLabel.isEmpty()) {
         auto *action = new Button(options.actionLabel, Button::Variant::Text);
         action->setObjectName(u"snackBarAction"_s);
+        // A message takes no keyboard focus: a page's control that goes away hands its focus on
+        // within the page, not to the message.
+        action->setFocusPolicy(Qt::ClickFocus);
         action->setContentColor(
             options.foreground.isValid() ? foreground : s.action.value_or(t.colors.inversePrimary));
         connect(action, &Button::clicked, this, [this] {
@@ -110,6 +113,7 @@ SnackBar::SnackBar(QWidget *window, const QString &message, const Options &optio
     if (options.showClose) {
         auto *close = new IconButton(u"close"_s);
         close->setObjectName(u"snackBarClose"_s);
+        close->setFocusPolicy(Qt::ClickFocus);
         close->setContentColor(
             options.foreground.isValid() ? foreground : s.closeIcon.value_or(foreground));
         connect(close, &IconButton::clicked, this, &SnackBar::dismiss);

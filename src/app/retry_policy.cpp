@@ -37,3 +37,13 @@ std::optional<std::chrono::milliseconds> retryOnlyTransientFailures(
         return std::nullopt;
     return state::standardRetry(retryCount, failure);
 }
+
+state::RetryPolicy retryWhileTheServerAnswers(std::function<bool()> serverAnswers)
+{
+    return [serverAnswers = std::move(serverAnswers)](int retryCount,
+               std::exception_ptr failure) -> std::optional<std::chrono::milliseconds> {
+        if (!serverAnswers())
+            return std::nullopt;
+        return retryOnlyTransientFailures(retryCount, std::move(failure));
+    };
+}

@@ -7,6 +7,7 @@
 #include "app/torvanel_app.h"
 #include "app/window_close_guard.h"
 #include "core/errors/failure_log.h"
+#include "core/network/backend_reachability.h"
 #include "core/network/timezone_header_cache.h"
 #include "core/providers/platform_providers.h"
 #include "core/providers/shared_state_providers.h"
@@ -117,7 +118,10 @@ StartupSequence::~StartupSequence()
 
 void StartupSequence::prepareServices(plugins::Registry &registry)
 {
-    _container.setRetryPolicy(retryOnlyTransientFailures);
+    // Read when a read fails, once the tests' stand-ins for the backend are in place.
+    _container.setRetryPolicy(retryWhileTheServerAnswers([container = &_container] {
+        return container->read(backendReachabilityProvider)->answers();
+    }));
     _container.overrideWithValue(
         pluginRegistryProvider, static_cast<const plugins::Registry *>(&registry));
     sharePreferences(_container, _options.preferences);

@@ -19,9 +19,9 @@ SegmentedButton::SegmentedButton(QWidget *parent)
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
-int SegmentedButton::addSegment(const QString &label, const QString &iconName)
+int SegmentedButton::addSegment(const QString &label, const QString &iconName, const QString &tip)
 {
-    return addItem({ label, iconName, {}, true });
+    return addItem({ label, iconName, {}, true, tip });
 }
 
 void SegmentedButton::setMultiSelect(bool multi)
@@ -152,11 +152,16 @@ bool SegmentedButton::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const QPoint at = static_cast<QHelpEvent *>(event)->pos();
         for (int i = 0; i < count(); ++i) {
-            if (itemRect(i).contains(at) && shownLabel(i) != item(i).label) {
-                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), item(i).label,
-                    this, itemRect(i));
-                return true;
-            }
+            if (!itemRect(i).contains(at))
+                continue;
+            const QString tip = !item(i).tip.isEmpty() ? item(i).tip
+                : shownLabel(i) != item(i).label       ? item(i).label
+                                                       : QString();
+            if (tip.isEmpty())
+                break;
+            QToolTip::showText(
+                static_cast<QHelpEvent *>(event)->globalPos(), tip, this, itemRect(i));
+            return true;
         }
     }
     return ItemStrip::event(event);

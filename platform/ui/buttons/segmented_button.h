@@ -12,7 +12,8 @@ class SegmentedButton : public ItemStrip {
 public:
     explicit SegmentedButton(QWidget *parent = nullptr);
 
-    int addSegment(const QString &label, const QString &iconName = {});
+    /// `tip` names a segment shown by its icon alone, on hovering it.
+    int addSegment(const QString &label, const QString &iconName = {}, const QString &tip = {});
     void setMultiSelect(bool multi);
     /// Whether a selected segment shows a check mark in place of its icon (it does by default).
     void setShowsSelectedIcon(bool shows);

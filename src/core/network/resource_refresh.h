@@ -3,6 +3,7 @@
 #include <QMetaObject>
 
 class ApiMutationEvents;
+class BackendReachability;
 
 namespace state {
 class Container;
@@ -14,3 +15,9 @@ class Container;
 /// `container` go first breaks it then.
 QMetaObject::Connection refreshResourcesOnChange(
     ApiMutationEvents &events, state::Container &container);
+
+/// From now on, each time the backend answers again after requests found none, every read of
+/// `container` that failed meanwhile is made again, so that no page goes on saying the server
+/// does not answer. The link ends as the one above.
+QMetaObject::Connection readAgainOnReturn(
+    BackendReachability &reachability, state::Container &container);

@@ -126,6 +126,11 @@ std::shared_ptr<BackendReachability> buildBackendReachability(state::Ref &)
 
 RequestContext buildRequestContext(state::Ref &ref)
 {
+    const std::shared_ptr<BackendReachability> reachability
+        = ref.watch(backendReachabilityProvider);
+    // What the client's reads found no server for is read again once it answers.
+    const QMetaObject::Connection again = readAgainOnReturn(*reachability, ref.container());
+    ref.onDispose([again] { QObject::disconnect(again); });
     return {
         .tokens = ref.watch(tokenInvalidationManagerProvider),
         .credentials = ref.watch(secureStorageServiceProvider),
@@ -139,6 +144,6 @@ RequestContext buildRequestContext(state::Ref &ref)
         .unexpectedErrors = ref.watch(unexpectedErrorManagerProvider),
         .mutations = ref.watch(apiMutationEventsProvider),
         .clock = ref.watch(appClockProvider),
-        .reachability = ref.watch(backendReachabilityProvider),
+        .reachability = reachability,
     };
 }

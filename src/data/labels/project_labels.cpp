@@ -2,9 +2,12 @@
 
 #include "core/utils/json/json_io.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/permissions_roles_stages.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
 
 using namespace Qt::StringLiterals;
 
@@ -139,4 +142,32 @@ QString getCodedTitle(const Project &project, const AppLocalizations &l10n)
     if (!project.code || project.code->isEmpty())
         return title;
     return *project.code + QStringLiteral(" · ") + title;
+}
+
+QString signingStatusLabel(const QString &status, const AppLocalizations &l10n)
+{
+    if (status == u"draft")
+        return texts::statusDraft(l10n);
+    if (status == u"sent")
+        return texts::sent(l10n);
+    if (status == u"viewed")
+        return texts::viewed(l10n);
+    if (status == u"signed")
+        return texts::signed_(l10n);
+    if (status == u"expired")
+        return texts::expired(l10n);
+    if (status == u"accepted")
+        return texts::statusAccepted(l10n);
+    if (status == u"rejected")
+        return texts::statusRejected(l10n);
+    return status;
+}
+
+QString installSignOffStatusLabel(const InstallSignOff &signOff, const AppLocalizations &l10n)
+{
+    if (signOff.isAccepted)
+        return texts::statusAccepted(l10n);
+    if (signOff.isRejected())
+        return texts::statusRejected(l10n);
+    return signingStatusLabel(signOff.status, l10n);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/projects/install_sign_off.h"
 #include "data/models/projects/project.h"
 
 #include <QString>
@@ -22,3 +23,10 @@ QString getCodedTitle(const Project &project, const AppLocalizations &l10n);
 // "[code] title — client • account" for pickers and lists.
 QString getDisplayLabel(const Project &project, const AppLocalizations &l10n);
 QString stageDisplayName(const Project &project, const AppLocalizations &l10n);
+
+// The state of a document the client signs (a contract, an install sign-off) as the backend
+// names it ("draft", "sent", "viewed", "signed", "expired", "accepted", "rejected"); a state of
+// no known name as it stands.
+QString signingStatusLabel(const QString &status, const AppLocalizations &l10n);
+// An install sign-off's state: the client's decision once given, else where the document stands.
+QString installSignOffStatusLabel(const InstallSignOff &signOff, const AppLocalizations &l10n);

@@ -246,10 +246,13 @@ protected:
 
 TEST_F(DailyRoutesEndToEnd, TheCrewStartsNavigatesWorksSkipsAndCompletesTheRoute)
 {
-    activity(-23.5, "Oak kitchen");
+    const std::string oak = activity(-23.5, "Oak kitchen");
     activity(-23.4, "Elm bath");
     const QString id = route();
     RouteDetailScreen *screen = openDetail(id);
+    // The crew leaves the installs' sign-off for later.
+    screen->setSignOffStep(
+        [](QWidget *, QString, bool) -> QCoro::Task<std::optional<bool>> { co_return false; });
     ASSERT_TRUE(waitUntil([&] { return screen->stopCards().size() == 2; }));
     EXPECT_EQ(visible<QAbstractButton>(screen, u"routeStopNavigate"_s), nullptr);
 
@@ -267,6 +270,10 @@ TEST_F(DailyRoutesEndToEnd, TheCrewStartsNavigatesWorksSkipsAndCompletesTheRoute
     ASSERT_TRUE(waitUntil([&] { return stopStatus(id, 0) == "in_progress"; }));
     ASSERT_TRUE(click(screen, u"routeStopComplete"_s));
     ASSERT_TRUE(waitUntil([&] { return stopStatus(id, 0) == "completed"; }));
+    // The stop's job is done with it, as its own page completes it.
+    EXPECT_EQ(
+        backend.get(u"/activities/"_s + QString::fromStdString(oak), ownerToken).data()["status"],
+        "completed");
 
     testsupport::whenShown<TextPromptDialog>([](TextPromptDialog *dialog) {
         QTest::keyClicks(dialog->field()->lineEdit(), u"Gate locked"_s);

@@ -238,8 +238,10 @@ TEST(DailyRoutes, ARouteIsAMembersAndItsEditHandsItToAnotherWithTheCrew)
 TEST(DailyRoutes, ARouteAndItsStopsMoveOnOnlyInOrder)
 {
     RouteShop s;
-    s.activity(s.at(-23.56, -46.65, s.annId));
-    s.activity(s.at(-23.55, -46.66, s.annId));
+    // Measurements: a stop completed completes its job, and an install's asks its sign-off.
+    const Json measurement { { "type", "measurement" } };
+    s.activity(s.at(-23.56, -46.65, s.annId, measurement));
+    s.activity(s.at(-23.55, -46.66, s.annId, measurement));
     const QString empty = idOf(s.post(u"/daily-routes"_s, Json { { "route_date", kDay } }));
     EXPECT_EQ(s.post(u"/daily-routes/"_s + empty + u"/start"_s).status, 422);
 

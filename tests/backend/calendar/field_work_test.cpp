@@ -731,14 +731,59 @@ struct SignOffRuleCase {
     int status;
 };
 
-class InstallCompletion : public FieldWork, public testing::WithParamInterface<SignOffRuleCase> { };
+// Where the crew completes the job: on its own page, or at its stop of the day's route, which
+// completes the job with it.
+enum class CompletedWhere { OnItsPage, AtItsStop };
+
+class InstallCompletion
+    : public FieldWork,
+      public testing::WithParamInterface<std::tuple<SignOffRuleCase, CompletedWhere>> {
+protected:
+    // The job's stop on a route of its day that is under way, the crew at work there.
+    QString stopAtWork(const QString &job)
+    {
+        const Reply made = backend.json("POST", u"/daily-routes"_s,
+            Json { { "route_date", "2026-03-02" },
+                { "assigned_to", backend.userId(ann).toLongLong() }, { "auto_populate", true } },
+            ann);
+        EXPECT_EQ(made.status, 201) << made.bytes.toStdString();
+        const QString route = text(made.data()["id"]);
+        QString stop;
+        const Json planned = backend.get(u"/daily-routes/"_s + route, ann).data();
+        for (const Json &each : planned["stops"])
+            if (text(each["scheduled_activity_id"]) == job)
+                stop = text(each["id"]);
+        EXPECT_FALSE(stop.isEmpty()) << planned.dump();
+        const QString at = u"/daily-routes/"_s + route + u"/stops/"_s + stop;
+        EXPECT_EQ(
+            backend.json("POST", u"/daily-routes/"_s + route + u"/start"_s, Json::object(), ann)
+                .status,
+            200);
+        for (const QString step : { u"/navigate"_s, u"/start"_s })
+            EXPECT_EQ(backend.json("POST", at + step, Json::object(), ann).status, 200);
+        return at;
+    }
+
+    Json stopOf(const QString &at)
+    {
+        const QString route = at.section(u'/', 0, 2);
+        const QString stop = at.section(u'/', 4, 4);
+        const Json shown = backend.get(route, ann).data();
+        for (const Json &each : shown["stops"])
+            if (text(each["id"]) == stop)
+                return each;
+        return Json();
+    }
+};
 
 // An installation is completed only with its client's accepted sign-off while the company asks
 // for one, or with the sign-off said to be left for later; other work, and a company that does
-// not ask, complete as they are.
+// not ask, complete as they are. At its stop as on its page: the stop and the job are done
+// together at the moment the crew made it, or neither is.
 TEST_P(InstallCompletion, KeepsTheCompanysSignOffRule)
 {
-    const SignOffRuleCase &c = GetParam();
+    const auto &[c, where] = GetParam();
+    clockFolder.write(u"now"_s, "2026-03-02T08:00:00.000Z");
     if (!c.companyAsks) {
         ASSERT_EQ(
             backend
@@ -747,8 +792,10 @@ TEST_P(InstallCompletion, KeepsTheCompanysSignOffRule)
                 .status,
             200);
     }
-    const QString job = addActivity(
-        "2026-03-02", "14:00", Json { { "type", c.type }, { "force_schedule", true } });
+    const QString job = addActivity("2026-03-02", "14:00",
+        Json { { "type", c.type }, { "force_schedule", true }, { "address", "1 Main St" },
+            { "latitude", 38.7 }, { "longitude", -9.1 },
+            { "assigned_to", backend.userId(ann).toLongLong() } });
     if (*c.signOff) {
         const Json made = backend
                               .json("POST", u"/install-sign-offs"_s,
@@ -764,23 +811,46 @@ TEST_P(InstallCompletion, KeepsTheCompanysSignOffRule)
                       .status,
             200);
     }
-    Json body { { "force", true } };
+    const QString stop = where == CompletedWhere::AtItsStop ? stopAtWork(job) : QString();
+    clockFolder.write(u"now"_s, "2026-03-02T15:00:00.000Z");
+    Json body { { "occurred_at", "2026-03-02T14:30:00.000Z" } };
+    if (where == CompletedWhere::OnItsPage)
+        body["force"] = true;
     if (c.leftForLater)
         body["skip_sign_off"] = true;
-    const Reply reply = act(job, "complete", body);
+    const Reply reply = where == CompletedWhere::OnItsPage
+        ? act(job, "complete", body)
+        : backend.json("POST", stop + u"/complete"_s, body, ann);
     EXPECT_EQ(reply.status, c.status) << reply.bytes.toStdString();
-    EXPECT_EQ(stored(job)["status"], c.status == 200 ? "completed" : "scheduled");
+    const Json done = stored(job);
+    if (c.status == 200) {
+        EXPECT_EQ(done["status"], "completed");
+        EXPECT_EQ(done["completed_at"], "2026-03-02T14:30:00.000Z");
+    } else {
+        EXPECT_EQ(done["status"], "scheduled");
+    }
+    if (where == CompletedWhere::AtItsStop) {
+        const Json atTheStop = stopOf(stop);
+        EXPECT_EQ(atTheStop["status"], c.status == 200 ? "completed" : "in_progress");
+        if (c.status == 200)
+            EXPECT_EQ(atTheStop["actual_departure"], "2026-03-02T14:30:00.000Z");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InstallCompletion,
-    testing::Values(SignOffRuleCase { "WithoutASignOff", "install", true, "", false, 409 },
-        SignOffRuleCase { "SignedOff", "install", true, "accepted", false, 200 },
-        SignOffRuleCase { "RejectedByTheClient", "install", true, "rejected", false, 409 },
-        SignOffRuleCase { "RejectedAndLeftForLater", "install", true, "rejected", true, 200 },
-        SignOffRuleCase { "LeftForLater", "install", true, "", true, 200 },
-        SignOffRuleCase { "CompanyAsksNone", "install", false, "", false, 200 },
-        SignOffRuleCase { "ADelivery", "delivery", true, "", false, 200 }),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing::Combine(
+        testing::Values(SignOffRuleCase { "WithoutASignOff", "install", true, "", false, 409 },
+            SignOffRuleCase { "SignedOff", "install", true, "accepted", false, 200 },
+            SignOffRuleCase { "RejectedByTheClient", "install", true, "rejected", false, 409 },
+            SignOffRuleCase { "RejectedAndLeftForLater", "install", true, "rejected", true, 200 },
+            SignOffRuleCase { "LeftForLater", "install", true, "", true, 200 },
+            SignOffRuleCase { "CompanyAsksNone", "install", false, "", false, 200 },
+            SignOffRuleCase { "ADelivery", "delivery", true, "", false, 200 }),
+        testing::Values(CompletedWhere::OnItsPage, CompletedWhere::AtItsStop)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name)
+            + (std::get<1>(info.param) == CompletedWhere::OnItsPage ? "OnItsPage" : "AtItsStop");
+    });
 
 // The sign-off names the activity's day as the shop's country writes it, never in ISO form, in
 // the language of a company that names none but its country.

@@ -123,4 +123,60 @@ TEST(RetryInContainer, AFinalFailureIsTheErrorState)
     EXPECT_EQ(attempts, 1);
 }
 
+// Reads that found no server are read again when it answers: the failed ones it names only,
+// whether watched now or read later; one that succeeded, or failed otherwise, is left alone.
+TEST(RetryInContainer, TheFailedReadsItNamesAreBuiltAgainOnRequest)
+{
+    bool serverAnswers = false;
+    int watchedAttempts = 0;
+    int laterAttempts = 0;
+    int fineAttempts = 0;
+    int refusedAttempts = 0;
+    const auto reading = [&serverAnswers](int &attempts) {
+        return [&serverAnswers, &attempts](state::Ref &) -> QCoro::Task<int> {
+            ++attempts;
+            co_await QCoro::sleepFor(1ms);
+            if (!serverAnswers)
+                throw std::runtime_error("connection refused");
+            co_return attempts;
+        };
+    };
+    const auto watched = state::futureProvider(reading(watchedAttempts));
+    const auto later = state::futureProvider(reading(laterAttempts), state::Lifetime::KeepAlive);
+    const auto fine = state::futureProvider(
+        [&fineAttempts](state::Ref &) -> QCoro::Task<int> { co_return ++fineAttempts; });
+    const auto refused
+        = state::futureProvider([&refusedAttempts](state::Ref &) -> QCoro::Task<int> {
+              ++refusedAttempts;
+              co_await QCoro::sleepFor(1ms);
+              throw HttpFailure(404);
+          });
+    state::Container container;
+    const auto subscription = container.listen(watched, [](auto &, auto &) {});
+    const auto fineSubscription = container.listen(fine, [](auto &, auto &) {});
+    const auto refusedSubscription = container.listen(refused, [](auto &, auto &) {});
+    container.read(later);
+    ASSERT_TRUE(waitUntil([&] {
+        return container.read(watched).hasError() && container.read(later).hasError()
+            && container.read(fine).hasValue() && container.read(refused).hasError();
+    }));
+
+    serverAnswers = true;
+    container.retryFailed([](const std::exception_ptr &failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const HttpFailure &) {
+            return false;
+        } catch (...) {
+            return true;
+        }
+    });
+    ASSERT_TRUE(waitUntil([&] { return container.read(watched).hasValue(); }));
+    EXPECT_EQ(container.read(watched).value(), 2);
+    ASSERT_TRUE(waitUntil([&] { return container.read(later).hasValue(); }));
+    EXPECT_EQ(container.read(later).value(), 2);
+    EXPECT_EQ(fineAttempts, 1);
+    EXPECT_EQ(refusedAttempts, 1);
+}
+
 } // namespace

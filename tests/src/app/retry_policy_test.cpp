@@ -83,4 +83,17 @@ INSTANTIATE_TEST_SUITE_P(Failures, RetryOnlyTransientFailures,
             false }),
     [](const testing::TestParamInfo<RetryCase> &info) { return info.param.name; });
 
+// While the server is known not to answer, nothing is tried again on its own: the page says so at
+// once, and its read is made again when the server answers.
+TEST(RetryWhileTheServerAnswers, TriesAgainOnlyWhileTheServerAnswers)
+{
+    bool answers = true;
+    const state::RetryPolicy policy = retryWhileTheServerAnswers([&answers] { return answers; });
+    EXPECT_EQ(policy(0, requestFailure(std::nullopt)), std::optional(200ms));
+    EXPECT_EQ(policy(0, requestFailure(404)), std::nullopt);
+    answers = false;
+    EXPECT_EQ(policy(0, requestFailure(std::nullopt)), std::nullopt);
+    EXPECT_EQ(policy(3, appFailure(503)), std::nullopt);
+}
+
 } // namespace

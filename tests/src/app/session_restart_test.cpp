@@ -110,6 +110,15 @@ protected:
         return false;
     }
 
+    /// Whether a read of the page shows its loader (a holder's or a card's).
+    [[nodiscard]] bool readLoading() const
+    {
+        for (const QWidget *each : mainWindow->findChildren<QWidget *>())
+            if (each->objectName().endsWith(u"Loading"_s) && each->isVisible())
+                return true;
+        return false;
+    }
+
     /// The row of the jobs kept on this computer that opens `job`, when it is shown.
     [[nodiscard]] QAbstractButton *keptJobRow(const QString &job) const
     {
@@ -223,9 +232,10 @@ TEST_F(RestartWhileTheServerIsDown, TheDayGoesOnInTheUsersZoneAndUnitsAndTakesTh
     EXPECT_EQ(where(), opened);
 }
 
-// Started again while the server is down, the pages never read on this run say so at once, with
-// a retry, rather than wait for the server; the server's return leaves the installer where he is,
-// though it asks him to confirm his preferences, which waits for the next start.
+// Started again while the server is down, the pages never read on this run, the dashboard's cards
+// among them, say so at once, with a retry, rather than wait for the server; the server's return
+// leaves the installer where he is, though it asks him to confirm his preferences, which waits for
+// the next start, and the pages read again on their own.
 TEST_F(RestartWhileTheServerIsDown, APageNeverReadSaysTheServerDoesNotAnswerAndStaysOnItsReturn)
 {
     ASSERT_NO_FATAL_FAILURE(registerAna());
@@ -238,11 +248,12 @@ TEST_F(RestartWhileTheServerIsDown, APageNeverReadSaysTheServerDoesNotAnswerAndS
 
     ASSERT_NO_FATAL_FAILURE(launchWithTheServerDown());
     auto &router = *sequence->container().read(appRouterProvider);
-    for (const QString page : { u"/calendar"_s, u"/daily-routes"_s }) {
+    for (const QString page : { u"/dashboard"_s, u"/calendar"_s, u"/daily-routes"_s }) {
         router.go(page);
         ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page; }))
             << where().toStdString();
-        EXPECT_TRUE(testsupport::waitUntil([&] { return failureShown(); }, 1s))
+        // Each of its reads says so, none goes on loading.
+        EXPECT_TRUE(testsupport::waitUntil([&] { return failureShown() && !readLoading(); }, 1s))
             << page.toStdString();
     }
 
@@ -254,10 +265,10 @@ TEST_F(RestartWhileTheServerIsDown, APageNeverReadSaysTheServerDoesNotAnswerAndS
     EXPECT_EQ(where(), u"/daily-routes"_s);
 }
 
-// The job opened yesterday is kept on this computer: started again with the server down, the
-// installer reaches it from the calendar's failure, its page says it is the kept copy, and the
-// job started there arrives once, at the moment of the tap, when the server is back; the page
-// then reads the server's and stays.
+// The job opened yesterday is kept on this computer with its checklist: started again with the
+// server down, the installer reaches it from the calendar's failure, its page says it is the kept
+// copy, and the job started and the item ticked there arrive once, each at the moment of its tap,
+// when the server is back; the page then reads the server's and stays.
 TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArrivesAtItsMoment)
 {
     ASSERT_NO_FATAL_FAILURE(registerAna());
@@ -265,9 +276,20 @@ TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArriv
     ASSERT_TRUE(testsupport::waitUntil([&] { return where() == u"/dashboard"_s; }))
         << where().toStdString();
     const QString job = jobFor(session().user->id);
+    const Json item = sendElsewhere("POST", u"/activities/"_s + job + u"/checklist/items"_s,
+        Json { { "title", "Level the base" } })["data"];
+    const QString row
+        = u"checklistItem_"_s + QString::fromStdString(item["id"].dump()).remove(u'"');
     const QString page = u"/calendar/activity/"_s + job;
+    // Three more jobs of the day opened first: kept too, they fill the list under the failure.
+    for (int other = 0; other < 3; ++other) {
+        const QString more = jobFor(session().user->id);
+        ASSERT_NO_FATAL_FAILURE(go(u"/calendar/activity/"_s + more));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return activityPage() != nullptr; }));
+    }
     ASSERT_NO_FATAL_FAILURE(go(page));
-    ASSERT_TRUE(testsupport::waitUntil([&] { return activityPage() != nullptr; }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return activityPage() != nullptr && mainWindow->findChild<QWidget *>(row); }));
     EXPECT_TRUE(keptCopyNotice().isEmpty());
     quit();
     ASSERT_NO_FATAL_FAILURE(promptsAnsweredBefore());
@@ -280,6 +302,26 @@ TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArriv
     ASSERT_TRUE(testsupport::waitUntil([&] { return failureShown() && keptJobRow(job); }))
         << where().toStdString();
     picture(u"kept-jobs-calendar"_s);
+    // On a narrow window the failure stands whole over the kept jobs: its words under its icon,
+    // its retry as tall as it asks.
+    mainWindow->resize(500, 800);
+    testsupport::settleWindow(*mainWindow);
+    const auto shownIn = [&](const char *name) {
+        for (QWidget *each : mainWindow->findChildren<QWidget *>(QString::fromLatin1(name)))
+            if (each->isVisible())
+                return QRect(each->mapTo(mainWindow.get(), QPoint()), each->size());
+        return QRect();
+    };
+    const QRect icon = shownIn("errorStateIcon");
+    const QRect words = shownIn("errorStateTitle");
+    const QRect retry = shownIn("errorStateRetry");
+    ASSERT_FALSE(icon.isNull() || words.isNull() || retry.isNull());
+    EXPECT_LT(icon.bottom(), words.top());
+    EXPECT_LT(words.bottom(), retry.top());
+    EXPECT_GE(retry.height(),
+        mainWindow->findChild<QWidget *>(u"errorStateRetry"_s)->sizeHint().height());
+    mainWindow->resize(1280, 720);
+    testsupport::settleWindow(*mainWindow);
     QTest::mouseClick(keptJobRow(job), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return where() == page && activityPage(); }))
         << where().toStdString();
@@ -296,10 +338,20 @@ TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArriv
     const auto queue = sequence->container().read(fieldActionQueueProvider);
     ASSERT_TRUE(testsupport::waitUntil([&] { return queue->waiting(job).size() == 1; }));
     EXPECT_EQ(queue->waiting(job).first().action.step, u"start"_s);
+    // The checklist as kept with the job, ticked a minute later.
+    clock->moveAhead(60 * 1000);
+    const QDateTime ticked = clock->now().toUTC();
+    QWidget *level = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        level = mainWindow->findChild<QWidget *>(row);
+        return level && level->isVisible();
+    }));
+    QTest::mouseClick(level, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return queue->waiting(job).size() == 2; }));
 
     const QDateTime back = tapped.addSecs(3600);
     ASSERT_TRUE(backend->setClock(back));
-    clock->moveAhead(tapped.msecsTo(back));
+    clock->moveAhead(clock->now().msecsTo(back));
     ASSERT_TRUE(backend->startAgain());
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return queue->waiting(job).isEmpty() && keptCopyNotice().isEmpty(); }, 40s));
@@ -311,6 +363,12 @@ TEST_F(RestartWhileTheServerIsDown, TheJobKeptOnThisComputerOpensAndItsStepArriv
     EXPECT_EQ(stored.status, ScheduledActivityStatus::InProgress);
     ASSERT_TRUE(stored.startedAt);
     EXPECT_EQ(stored.startedAt->toQDateTime(), tapped);
+    const Json checklist = sendElsewhere("GET", u"/activities/"_s + job + u"/checklist"_s);
+    EXPECT_NE(checklist.dump().find("\"is_completed\":true"), std::string::npos)
+        << checklist.dump();
+    EXPECT_NE(
+        checklist.dump().find(ticked.toString(Qt::ISODateWithMs).toStdString()), std::string::npos)
+        << checklist.dump();
     const QStringList lines = backend->log().split(u'\n');
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                   [&](const QString &line) {

@@ -85,6 +85,10 @@ const ApiRow dailyRouteStops { { "POST" }, u"/daily-routes/{routeId}/stops"_s,
     { res::dailyRoutes } };
 const ApiRow dailyRouteStopStep { { "POST" }, u"/daily-routes/{routeId}/stops/{stopId}/{step}"_s,
     { res::dailyRoutes } };
+// A stop completed completes its job too.
+const ApiRow dailyRouteStopCompletion { { "POST" },
+    u"/daily-routes/{routeId}/stops/{stopId}/complete"_s,
+    res::movingTheStage({ res::dailyRoutes, res::activities }) };
 
 } // namespace calendarapi
 
@@ -112,6 +116,7 @@ const ApiTableRegistration kCalendarApiTable(u"calendar"_s,
         &calendarapi::activityInternalNotes, &calendarapi::activityInternalNote,
         &calendarapi::taskPhotos, &calendarapi::taskComments, &calendarapi::taskComment,
         &calendarapi::dailyRouteStep, &calendarapi::dailyRouteReorder,
-        &calendarapi::dailyRouteStops, &calendarapi::dailyRouteStopStep });
+        &calendarapi::dailyRouteStops, &calendarapi::dailyRouteStopStep,
+        &calendarapi::dailyRouteStopCompletion });
 
 } // namespace

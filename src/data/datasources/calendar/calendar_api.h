@@ -60,5 +60,6 @@ extern const ApiRow dailyRouteReorder;
 extern const ApiRow dailyRouteStops;
 /// A step of one stop ("arrive", "complete", "skip"), the word chosen by the caller.
 extern const ApiRow dailyRouteStopStep;
+extern const ApiRow dailyRouteStopCompletion;
 
 } // namespace calendarapi

@@ -26,6 +26,40 @@ QString prefixOf(const ActivityKeeper &keeper)
     return keeper.companyId + u'/' + keeper.userId + u"/activity/"_s;
 }
 
+Json checklistJson(const ChecklistPhases &phases)
+{
+    Json kept = Json::array();
+    for (const auto &[phase, items] : phases) {
+        Json listed = Json::array();
+        for (const ActivityChecklistItem &item : items)
+            listed.push_back(item.toJson());
+        kept.push_back(Json { { "phase", phase.toStdString() }, { "items", listed } });
+    }
+    return kept;
+}
+
+// The kept checklist; none when none was kept or it cannot be read (the activity stays).
+std::optional<ChecklistPhases> readChecklist(const Json &value)
+{
+    const auto kept = value.find("checklist");
+    if (kept == value.end() || !kept->is_array())
+        return std::nullopt;
+    try {
+        ChecklistPhases phases;
+        for (const Json &phase : *kept) {
+            QList<ActivityChecklistItem> items;
+            for (const Json &item : phase.at("items"))
+                items.append(ActivityChecklistItem::fromJson(item));
+            phases.append({ QString::fromStdString(phase.at("phase").get<std::string>()), items });
+        }
+        return phases;
+    } catch (const std::exception &unreadable) {
+        qDebug().noquote() << u"A kept checklist cannot be read: "_s
+                + QString::fromUtf8(unreadable.what());
+        return std::nullopt;
+    }
+}
+
 std::optional<KeptActivity> readCopy(const Json &value)
 {
     if (!value.is_object() || !value.contains("activity") || !value["activity"].is_object())
@@ -35,7 +69,8 @@ std::optional<KeptActivity> readCopy(const Json &value)
     if (!readAt)
         return std::nullopt;
     try {
-        return KeptActivity { ScheduledActivity::fromJson(value["activity"]), *readAt };
+        return KeptActivity { ScheduledActivity::fromJson(value["activity"]), *readAt,
+            readChecklist(value) };
     } catch (const std::exception &unreadable) {
         qDebug().noquote() << u"A kept activity cannot be read: "_s
                 + QString::fromUtf8(unreadable.what());
@@ -75,9 +110,13 @@ void KeptActivities::keep(
         return;
     try {
         const QString prefix = prefixOf(keeper);
-        box->put(prefix + activity.id,
-            Json { { "read_at", readAt.toIso8601().toStdString() },
-                { "activity", activity.toJson() } });
+        Json copy { { "read_at", readAt.toIso8601().toStdString() },
+            { "activity", activity.toJson() } };
+        // The checklist read before stays with the activity read again.
+        if (const std::optional<Json> before = box->get(prefix + activity.id);
+            before && before->is_object() && before->contains("checklist"))
+            copy["checklist"] = (*before)["checklist"];
+        box->put(prefix + activity.id, copy);
         // Beyond the most recent reads, the oldest copies go.
         const QStringList keys = box->keys();
         if (std::count_if(keys.cbegin(), keys.cend(),
@@ -89,6 +128,24 @@ void KeptActivities::keep(
             box->remove(prefix + kept[at].activity.id);
     } catch (const std::exception &failure) {
         qDebug().noquote() << u"An activity could not be kept on this machine: "_s
+                + QString::fromUtf8(failure.what());
+    }
+}
+
+void KeptActivities::keepChecklist(
+    const ActivityKeeper &keeper, const QString &activityId, const ChecklistPhases &phases)
+{
+    box::Box *box = isWhole(keeper) && !activityId.isEmpty() ? cache() : nullptr;
+    if (!box)
+        return;
+    try {
+        std::optional<Json> copy = box->get(prefixOf(keeper) + activityId);
+        if (!copy || !copy->is_object())
+            return;
+        (*copy)["checklist"] = checklistJson(phases);
+        box->put(prefixOf(keeper) + activityId, *copy);
+    } catch (const std::exception &failure) {
+        qDebug().noquote() << u"A checklist could not be kept on this machine: "_s
                 + QString::fromUtf8(failure.what());
     }
 }

@@ -2,6 +2,8 @@
 
 #include "core/providers/platform_providers.h"
 #include "core/utils/time/date_time.h"
+#include "data/models/calendar/activity_checklist_item.h"
+#include "data/models/calendar/calendar_requests.h"
 #include "data/models/calendar/scheduled_activity.h"
 
 #include <QHash>
@@ -23,10 +25,12 @@ struct ActivityKeeper {
     bool operator==(const ActivityKeeper &) const = default;
 };
 
-/// An activity as it was last read from the backend, and when.
+/// An activity as it was last read from the backend, and when; with its checklist as last read,
+/// once it was.
 struct KeptActivity {
     ScheduledActivity activity;
     DateTime readAt;
+    std::optional<ChecklistPhases> checklist;
 };
 
 /// The activities the crew opened, kept on this machine in the local company cache under the
@@ -46,6 +50,10 @@ public:
     /// Whether the latest read of the activity on this run was made for `keeper`: what a read
     /// holds in memory is theirs to be shown.
     [[nodiscard]] bool lastReadFor(const ActivityKeeper &keeper, const QString &activityId) const;
+    /// Keeps the activity's checklist as read, with the copy `keeper` kept of the activity: none
+    /// is kept without one.
+    void keepChecklist(
+        const ActivityKeeper &keeper, const QString &activityId, const ChecklistPhases &phases);
     /// Drops the copy `keeper` kept of the activity.
     void forget(const ActivityKeeper &keeper, const QString &activityId);
     /// The copy `keeper` kept of the activity; nothing when none was kept by them in that company.

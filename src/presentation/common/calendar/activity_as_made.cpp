@@ -72,6 +72,9 @@ ScheduledActivity activityAsMade(
             continue;
         if (each.action.kind == FieldAction::Kind::Step)
             apply(activity, each.action.step, each.madeAt);
+        // A stop completed completes its job with it.
+        if (each.action.kind == FieldAction::Kind::RouteStop && each.action.step == u"complete"_s)
+            apply(activity, each.action.step, each.madeAt);
         // The project's note as the crew wrote it.
         if (each.action.kind == FieldAction::Kind::ProjectNote && activity.project
             && each.action.body.is_object()) {

@@ -10,7 +10,8 @@ struct ScheduledActivity;
 struct WaitingFieldAction;
 
 /// The activity as the crew made it: the life-cycle steps that wait for the backend applied in
-/// the order made, as the backend will apply them (a refused step changes nothing).
+/// the order made, as the backend will apply them (a refused step changes nothing); a stop of
+/// it completed on a route completes it.
 [[nodiscard]] ScheduledActivity activityAsMade(
     ScheduledActivity activity, const QList<WaitingFieldAction> &waiting);
 

@@ -150,7 +150,25 @@ QCoro::Task<ActivityPhotoGroups> loadActivityPhotos(state::Ref &ref, QString act
 QCoro::Task<ChecklistPhases> loadActivityChecklist(state::Ref &ref, QString activityId)
 {
     const auto repository = activityReader(ref);
-    co_return co_await repository->getActivityChecklist(activityId);
+    const auto kept = ref.read(keptActivitiesProvider);
+    const FieldActionAuthor reader = signedInAuthor(ref.read(authProvider));
+    ChecklistPhases phases = co_await repository->getActivityChecklist(activityId);
+    // Kept with the job, so that the crew ticks it away from the server, across restarts too.
+    kept->keepChecklist(reader, activityId, phases);
+    co_return phases;
+}
+
+std::optional<ChecklistPhases> checklistAsRead(state::Container &scope, const QString &activityId)
+{
+    const auto read = scope.read(activityChecklistProvider(activityId));
+    if (read.hasValue())
+        return read.value();
+    if (!read.hasError() || !keptCopyStandsIn(read.error()))
+        return std::nullopt;
+    const std::optional<KeptActivity> copy
+        = scope.read(keptActivitiesProvider)
+              ->find(signedInAuthor(scope.read(authProvider)), activityId);
+    return copy ? copy->checklist : std::nullopt;
 }
 
 QCoro::Task<QList<ActivityInternalNote>> loadActivityInternalNotes(

@@ -46,6 +46,10 @@ struct ActivityAsRead {
     std::optional<DateTime> keptReadAt;
 };
 [[nodiscard]] ActivityAsRead activityAsRead(state::Container &scope, const QString &activityId);
+// The activity's checklist as the page shows it: as read, else, while the server does not
+// answer, as kept with the activity on this machine; none while neither is there.
+[[nodiscard]] std::optional<ChecklistPhases> checklistAsRead(
+    state::Container &scope, const QString &activityId);
 // Every activity the signed-in person kept in their company, the latest read first.
 [[nodiscard]] QList<KeptActivity> keptActivitiesOf(state::Container &scope);
 // Whether a read that ended in `failure` leaves the kept copy to stand in: the server was not

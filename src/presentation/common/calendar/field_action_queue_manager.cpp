@@ -664,6 +664,13 @@ QList<WaitingFieldAction> FieldActionQueue::waitingOnRoute(const QString &routeI
     });
 }
 
+QList<WaitingFieldAction> FieldActionQueue::waitingAtStopsOf(const QString &activityId) const
+{
+    return collect([&](const FieldAction &action) {
+        return action.kind == FieldAction::Kind::RouteStop && action.activityId == activityId;
+    });
+}
+
 QList<WaitingFieldAction> FieldActionQueue::collect(
     const std::function<bool(const FieldAction &)> &belongs) const
 {

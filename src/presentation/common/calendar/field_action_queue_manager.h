@@ -168,6 +168,8 @@ public:
     [[nodiscard]] QList<WaitingFieldAction> waiting(const QString &activityId) const;
     /// The same of the steps of the route and at its stops.
     [[nodiscard]] QList<WaitingFieldAction> waitingOnRoute(const QString &routeId) const;
+    /// The same of the steps at the stops that are the activity, on any route.
+    [[nodiscard]] QList<WaitingFieldAction> waitingAtStopsOf(const QString &activityId) const;
     /// Forgets a refused or set-aside action the user has read.
     void dismiss(const QString &id);
     /// Runs a pass over the queue now.

@@ -25,11 +25,15 @@
 #include "router/router.h"
 #include "state/widgets.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/item_strip.h"
 #include "ui/page_scroll.h"
 #include "ui/theme.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -156,25 +160,36 @@ void AppScaffold::buildFrame()
     _content->installEventFilter(this);
     column->addWidget(body, 1);
     body->show();
-    // The banner floats over the pages' head, beside the sidebar, and lets the pointer through:
-    // a page that moved under the pointer when the server went away took the click meant for
-    // what stood there (a page's bottom bar lifted by the banner), so it takes no room of theirs.
+    // The banner floats over the pages beside the sidebar and takes no room of theirs: a page
+    // that moved under the pointer when the server went away took the click meant for what
+    // stood there. It takes its own clicks, so that nothing it hides is clicked unseen, and it
+    // stands where the page's head has no control (`placeOfflineBanner`), placed again as the
+    // page lays itself out.
     _offline = new OfflineBanner(_content);
-    _offline->setAttribute(Qt::WA_TransparentForMouseEvents);
     _offline->hide();
+    _page->installEventFilter(this);
 }
 
 void AppScaffold::placeOfflineBanner()
 {
-    if (!_offline || !_content)
+    if (!_offline || !_content || !_offline->isVisibleTo(this))
         return;
-    const int margin = ui::theme().spacing.lg;
-    const int width = std::min(_content->width() - 2 * margin, kOfflineBannerWidest);
-    const int height = _offline->heightForWidth(width) > 0 ? _offline->heightForWidth(width)
-                                                           : _offline->sizeHint().height();
-    // At the pages' head, where a page keeps its title, rather than over a bottom bar's action.
+    const int height = _offline->sizeHint().height();
+    // At the pages' head, where a page keeps its title, in the stretch its controls leave.
     const int top = (_page ? _page->mapTo(_content, QPoint()).y() : 0) + ui::theme().spacing.sm;
-    _offline->setGeometry((_content->width() - width) / 2, top, width, height);
+    const QRect band(0, top, _content->width(), height);
+    QList<QRect> controls;
+    for (QWidget *each : _page->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(each)
+            || qobject_cast<QLineEdit *>(each) || qobject_cast<QComboBox *>(each)
+            || qobject_cast<ui::ItemStrip *>(each);
+        if (control && each->isVisible())
+            controls.append(QRect(each->mapTo(_content, QPoint()), each->size()));
+    }
+    const int spare = ui::theme().spacing.sm;
+    const QRect place = offlineBannerPlace(
+        band, controls, kOfflineBannerWidest, _offline->minimumSizeHint().width() + 2 * spare);
+    _offline->setGeometry(place.adjusted(spare, 0, -spare, 0));
     _offline->raise();
 }
 
@@ -238,6 +253,10 @@ bool AppScaffold::eventFilter(QObject *watched, QEvent *event)
         _shadow->setGeometry(0, 0, 6, _content->height());
         placeOfflineBanner();
     }
+    // A page that lays itself out anew (another page shown, its head's buttons changed) may
+    // have a control where the banner stands.
+    if (watched == _page && event->type() == QEvent::LayoutRequest)
+        QMetaObject::invokeMethod(this, &AppScaffold::placeOfflineBanner, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -18,6 +18,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,6 +63,35 @@ std::optional<OfflineBannerLook> OfflineBannerLook::of(
     }
     return OfflineBannerLook { kSyncErrorRed, u"error_outline"_s, texts::syncError(l10n), {},
         Trailing::none };
+}
+
+QRect offlineBannerPlace(const QRect &band, const QList<QRect> &controls, int preferred, int least)
+{
+    QList<std::pair<int, int>> taken;
+    for (const QRect &control : controls)
+        if (control.intersects(band))
+            taken.append({ control.left(), control.right() });
+    std::sort(taken.begin(), taken.end());
+    // The free stretches between the controls, from the band's left edge to its right.
+    int bestFrom = band.left();
+    int bestTo = band.left() - 1;
+    int from = band.left();
+    const auto consider = [&](int to) {
+        if (to - from > bestTo - bestFrom) {
+            bestFrom = from;
+            bestTo = to;
+        }
+    };
+    for (const auto &[left, right] : taken) {
+        consider(std::min(left - 1, band.right()));
+        from = std::max(from, right + 1);
+    }
+    consider(band.right());
+    const int room = bestTo - bestFrom + 1;
+    const int width = std::clamp(room, least, std::max(least, preferred));
+    const int left = std::clamp(bestFrom + (room - width) / 2, band.left(),
+        std::max(band.left(), band.right() + 1 - width));
+    return { left, band.top(), width, band.height() };
 }
 
 OfflineBanner::OfflineBanner(QWidget *parent)

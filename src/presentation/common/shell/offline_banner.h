@@ -2,6 +2,8 @@
 
 #include "core/services/offline_mode_provider.h"
 
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 #include <optional>
@@ -26,6 +28,12 @@ struct OfflineBannerLook {
     static std::optional<OfflineBannerLook> of(
         const OfflineModeState &state, const AppLocalizations &l10n);
 };
+
+/// Where the banner stands in `band`, the pages' head: in the widest stretch of it that none of
+/// `controls` (where the page's controls stand) takes, as wide as `preferred` at most and centred
+/// there, and no narrower than `least`, which a stretch too narrow leaves it as.
+[[nodiscard]] QRect offlineBannerPlace(
+    const QRect &band, const QList<QRect> &controls, int preferred, int least);
 
 /// The coloured bar at the top of the workspace while the application is offline or sending the
 /// changes it queued meanwhile.

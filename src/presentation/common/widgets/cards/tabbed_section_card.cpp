@@ -88,10 +88,10 @@ void TabbedSectionCard::rebuild()
 
     auto *segments = new ui::SegmentedButton;
     segments->setObjectName(u"tabbedSectionSegments"_s);
+    // Each segment shows its tab's icon alone, named on hovering it.
     for (const TabbedSectionTab &each : _tabs)
-        segments->addSegment(QString(), each.icon);
+        segments->addSegment(QString(), each.icon, each.label);
     segments->setSelected({ _selected });
-    segments->setToolTip(tab.label);
     connect(
         segments, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &chosen) {
             if (!chosen.isEmpty())

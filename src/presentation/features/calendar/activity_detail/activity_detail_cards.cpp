@@ -32,6 +32,7 @@
 #include "presentation/features/calendar/activity_detail/activity_card_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_countdown.h"
 #include "presentation/features/calendar/activity_detail/activity_files_card.h"
+#include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 #include "presentation/features/calendar/activity_detail/activity_photos_card.h"
 
 #include "ui/buttons/checkbox.h"
@@ -172,7 +173,7 @@ QWidget *activityScheduleCard(
         layout->addWidget(line);
     }
     // The wide layouts show the state in the header's switch alone.
-    if (!embedAddress && activity.canToggleConfirmation()) {
+    if (!embedAddress && showsConfirmationState(activity)) {
         const bool confirmed = activity.status == ScheduledActivityStatus::Confirmed;
         QWidget *row = scheduleRow(confirmed ? u"check_circle"_s : u"help"_s,
             confirmed ? texts::activityInitialStatusConfirmed(l10n)

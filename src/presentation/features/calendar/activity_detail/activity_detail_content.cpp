@@ -95,7 +95,8 @@ ActivityDetailContent::ActivityDetailContent(state::Container &scope, ScheduledA
     , _scope(scope)
     , _activity(std::move(activity))
     , _onReschedule(std::move(onReschedule))
-    , _scroll(new QScrollArea(this))
+    // A step's button goes with the cards it was on: the focus it hands on moves no card.
+    , _scroll(new ui::PageScrollArea(this))
     , _timersStrip(new QWidget(this))
     , _rebuildSoon(this, [this] { rebuild(); })
 {
@@ -138,7 +139,7 @@ ActivityDetailContent::~ActivityDetailContent() = default;
 void ActivityDetailContent::setActivity(ScheduledActivity activity)
 {
     _activity = std::move(activity);
-    rebuild();
+    _rebuildSoon.request();
 }
 
 void ActivityDetailContent::keepClearOfTheTimers()
@@ -155,8 +156,6 @@ void ActivityDetailContent::keepClearOfTheTimers()
 void ActivityDetailContent::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The steps that wait take at most a third of the page.
-    _waiting->fitWithin(height() / 3);
     keepClearOfTheTimers();
     const ActivityLayout layout = currentLayout();
     if (_layout < 0 || int(layout) != _layout
@@ -186,7 +185,8 @@ void ActivityDetailContent::rebuild()
     keepWithinTheView(true);
     if (previous)
         previous->deleteLater();
-    _scroll->verticalScrollBar()->setValue(scrolled);
+    // The cards built again stand where the user had scrolled them, once they have a height.
+    ui::scrollOnceLaidOut(*_scroll, scrolled);
 }
 
 QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
@@ -202,7 +202,7 @@ QWidget *ActivityDetailContent::checklistCard(const ChecklistPhases &phases)
                 // Its title names it while the tick waits to be sent.
                 QString title;
                 for (const auto &[phase, grouped] :
-                    scope->read(activityChecklistProvider(activityId)).valueOr({}))
+                    checklistAsRead(*scope, activityId).value_or(ChecklistPhases()))
                     for (const ActivityChecklistItem &item : grouped)
                         if (item.id == itemId)
                             title = item.title;
@@ -280,11 +280,20 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     context.country = companyCountryCode(_scope);
     if (const std::optional<DateTime> kept = activityAsRead(_scope, _activity.id).keptReadAt)
         context.keptCopy = texts::activityKeptCopy(l10n, keptCopyReadText(_scope, l10n, *kept));
-    context.onReschedule = _onReschedule;
-    context.onPickDate = [self, scope, activity] {
-        runForOwner(self,
-            [self, scope, activity] { return quickPickActivityDate(self, *scope, activity); });
-    };
+    // The job's day, times and confirmation are changed by who may edit activities: the backend
+    // refuses the others' change, and the crew is offered only its own work on the job.
+    const bool mayEditTheJob = signedInMay(_scope, u"calendar.edit"_s);
+    if (mayEditTheJob) {
+        context.onReschedule = _onReschedule;
+        context.onPickDate = [self, scope, activity] {
+            runForOwner(self,
+                [self, scope, activity] { return quickPickActivityDate(self, *scope, activity); });
+        };
+        context.onPickTime = [self, scope, activity] {
+            runForOwner(self,
+                [self, scope, activity] { return quickPickActivityTime(self, *scope, activity); });
+        };
+    }
     if (const QString address = _activity.fullAddress(); !address.isEmpty()) {
         context.onOpenInMaps
             = [scope, address] { openOutsideRouteLink(*scope, mapSearchLinkFor(address)); };
@@ -303,16 +312,12 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
     };
     // Offered only to who may edit them: the backend refuses the others' edit, which would
     // otherwise be taken offline and lost on arrival.
-    if (signedInMay(_scope, u"calendar.edit"_s)) {
+    if (mayEditTheJob) {
         context.onEditNotes = [self, scope, activity] {
             runForOwner(self,
                 [self, scope, activity] { return openEditNotesDialog(self, *scope, activity); });
         };
     }
-    context.onPickTime = [self, scope, activity] {
-        runForOwner(self,
-            [self, scope, activity] { return quickPickActivityTime(self, *scope, activity); });
-    };
     if (_activity.projectId) {
         const QString projectId = *_activity.projectId;
         context.onOpenProject = [self, projectId] {
@@ -336,20 +341,22 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
                 pushPage(*router, locationOf(routeids::accountDetail, { { u"id", accountId } }));
         };
     }
-    context.onConfirmationSwitched = [self, scope, activity](bool on) {
-        runForOwner(self, [self, scope, activity, on]() -> QCoro::Task<> {
-            if (!on) {
-                co_await toggleActivityConfirmation(self, *scope, activity.id);
-                co_return;
-            }
-            // Turning it on asks the day and times agreed with the client, and confirms there.
-            co_await showActivityRescheduleSheet(
-                self, *scope, activity, RescheduleMode::Confirmation);
-            // A sheet closed without confirming leaves the switch as the activity stands.
-            if (self)
-                self->_rebuildSoon.request();
-        });
-    };
+    if (mayEditTheJob) {
+        context.onConfirmationSwitched = [self, scope, activity](bool on) {
+            runForOwner(self, [self, scope, activity, on]() -> QCoro::Task<> {
+                if (!on) {
+                    co_await toggleActivityConfirmation(self, *scope, activity.id);
+                    co_return;
+                }
+                // Turning it on asks the day and times agreed with the client, and confirms there.
+                co_await showActivityRescheduleSheet(
+                    self, *scope, activity, RescheduleMode::Confirmation);
+                // A sheet closed without confirming leaves the switch as the activity stands.
+                if (self)
+                    self->_rebuildSoon.request();
+            });
+        };
+    }
 
     const QString activityId = _activity.id;
     if (_activity.status != ScheduledActivityStatus::Cancelled) {
@@ -411,8 +418,8 @@ QWidget *ActivityDetailContent::buildCards(int layoutIndex)
         // A list read before stays when a later read fails, as the activity does, so that the
         // crew keeps working away from the server.
         const auto checklist = _scope.read(activityChecklistProvider(_activity.id));
-        if (checklist.hasValue()) {
-            put(ActivityCard::Checklist, checklistCard(checklist.value()));
+        if (const std::optional<ChecklistPhases> shown = checklistAsRead(_scope, _activity.id)) {
+            put(ActivityCard::Checklist, checklistCard(*shown));
         } else {
             const auto retryChecklist
                 = [this] { _scope.invalidate(activityChecklistProvider(_activity.id)); };

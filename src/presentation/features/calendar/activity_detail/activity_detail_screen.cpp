@@ -23,6 +23,7 @@
 #include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/page_refresh.h"
 #include "presentation/features/calendar/activity_detail/activity_cancellation_dialog.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_content.h"
 #include "presentation/features/calendar/activity_detail/activity_link_project_sheet.h"
@@ -40,10 +41,11 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -93,25 +95,34 @@ ActivityDetailScreen::ActivityDetailScreen(
     : QWidget(parent)
     , _scope(scope)
     , _id(std::move(activityId))
-    , _stack(new QStackedLayout(this))
 {
     setObjectName(u"activityDetailScreen"_s);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(buildTitleBar());
+    _stack = new QStackedLayout;
+    column->addLayout(_stack, 1);
+    _bar = buildBottomBar();
+    column->addWidget(_bar);
+    _barStrip = new QWidget(this);
+    _barStrip->setObjectName(u"activityBarTimersStrip"_s);
+    _barStrip->setFixedHeight(0);
+    column->addWidget(_barStrip);
+    retranslate();
     _activity = state::watch(
         scope, activityDetailProvider(_id), this, [this](const auto &) { render(); });
     _timersReach = state::watch(scope, floatingTimersReachProvider, this,
         [this](const FloatingTimersReach &) { keepTheBarClearOfTheTimers(); });
     // A step that waits shows as made, and as the backend has it once it is sent.
     connect(scope.read(fieldActionQueueProvider).get(), &FieldActionQueue::changed, this, [this] {
-        if (_page && activityAsRead(_scope, _id).activity)
+        if (_content && activityAsRead(_scope, _id).activity)
             render();
     });
-    // Kept: each visit fetches the activity, its checklist and photos again, which no change
-    // notice covers; the kept values show until then.
-    QPointer<ActivityDetailScreen> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (self)
-            self->reloadAll();
-    });
+    // Each visit fetches the activity, its checklist, photos and sign-off again, which no change
+    // notice covers (the kept values show until then), and so does the page left open while the
+    // crew completes the job or collects its sign-off on another computer.
+    new PageRefresh(this, [this] { reloadAll(); });
 }
 
 ActivityDetailScreen::~ActivityDetailScreen() = default;
@@ -135,65 +146,84 @@ void ActivityDetailScreen::refreshAll(const std::optional<QString> &projectId)
     _scope.read(fieldActionQueueProvider)->sendWaiting();
 }
 
-void ActivityDetailScreen::render()
+std::optional<ScheduledActivity> ActivityDetailScreen::shownActivity()
 {
-    const auto state = _scope.read(activityDetailProvider(_id));
     // The crew's steps that wait for the backend show as made. Away from the server the activity
     // read before stays (on an earlier run too, as kept on this machine), so that the crew keeps
     // working on it.
     std::optional<ScheduledActivity> shown = activityAsRead(_scope, _id).activity;
-    if (shown)
-        shown = activityAsMade(*shown, _scope.read(fieldActionQueueProvider)->waiting(_id));
-    if (shown && _page) {
-        if (auto *content = _page->findChild<ActivityDetailContent *>()) {
-            content->setActivity(*shown);
-            _page->findChild<QWidget *>(u"activityTitleBar"_s)->deleteLater();
-            auto *column = static_cast<QVBoxLayout *>(_page->layout());
-            column->insertWidget(0, buildTitleBar(&*shown));
-            if (_bar)
-                _bar->deleteLater();
-            _bar = buildBottomBar(*shown);
-            if (_bar)
-                column->insertWidget(column->indexOf(_barStrip), _bar);
-            keepTheBarClearOfTheTimers();
-            return;
-        }
-    }
-    auto *page = new QWidget(this);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(buildTitleBar(shown ? &*shown : nullptr));
+    if (!shown)
+        return shown;
+    const auto queue = _scope.read(fieldActionQueueProvider);
+    QList<WaitingFieldAction> made = queue->waiting(_id) + queue->waitingAtStopsOf(_id);
+    std::stable_sort(made.begin(), made.end(),
+        [](const auto &a, const auto &b) { return a.madeAt.isBefore(b.madeAt); });
+    return activityAsMade(*shown, made);
+}
+
+void ActivityDetailScreen::render()
+{
+    // The bars stand once and follow the activity: a step made in the page changes what they
+    // offer, never where the cards stand.
+    const std::optional<ScheduledActivity> shown = shownActivity();
+    updateTitleBar(shown ? &*shown : nullptr);
+    updateBottomBar(shown ? &*shown : nullptr);
     if (shown) {
-        column->addWidget(buildBody(*shown, page), 1);
-        _bar = buildBottomBar(*shown);
-        if (_bar)
-            column->addWidget(_bar);
+        if (_content) {
+            _content->setActivity(*shown);
+        } else {
+            _content = new ActivityDetailContent(_scope, *shown, rescheduleHandler(), this);
+            _content->setObjectName(u"activityDetailContent"_s);
+            _stack->addWidget(_content);
+        }
+        _stack->setCurrentWidget(_content);
+        dropPart(std::exchange(_notYet, nullptr));
     } else {
-        auto *area = new HolderArea(u"activityDetail"_s, page);
-        column->addWidget(area, 1);
+        // Not read yet, or no longer to be shown (gone, or not the person's any more).
+        dropPart(std::exchange(_content, nullptr));
+        if (!_notYet) {
+            _notYet = new HolderArea(u"activityDetail"_s, this);
+            _stack->addWidget(_notYet);
+        }
+        const auto state = _scope.read(activityDetailProvider(_id));
         const auto retry = [this] { _scope.invalidate(activityDetailProvider(_id)); };
         // A failure stays said while the read is tried again on its own.
-        area->showNotYet(state.hasError() ? state.error() : nullptr, state.isLoading(), retry);
+        _notYet->showNotYet(state.hasError() ? state.error() : nullptr, state.isLoading(), retry);
+        _stack->setCurrentWidget(_notYet);
     }
-    _barStrip = new QWidget(page);
-    _barStrip->setObjectName(u"activityBarTimersStrip"_s);
-    _barStrip->setFixedHeight(0);
-    column->addWidget(_barStrip);
-    if (_page) {
-        _stack->removeWidget(_page);
-        _page->deleteLater();
-    }
-    _page = page;
-    _stack->addWidget(page);
-    _stack->setCurrentWidget(page);
     keepTheBarClearOfTheTimers();
+}
+
+void ActivityDetailScreen::dropPart(QWidget *part)
+{
+    if (!part)
+        return;
+    _stack->removeWidget(part);
+    part->deleteLater();
 }
 
 void ActivityDetailScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     keepTheBarClearOfTheTimers();
+}
+
+void ActivityDetailScreen::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Built before the page is placed, the bars read in the language of the window it is put in.
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::ParentChange)
+        retranslate();
+}
+
+void ActivityDetailScreen::retranslate()
+{
+    const AppLocalizations l10n = pageTexts(this);
+    _title->setText(texts::activityDetails(l10n));
+    _refresh->setToolTip(texts::refresh(l10n));
+    _edit->setToolTip(texts::editActivity(l10n));
+    const std::optional<ScheduledActivity> shown = shownActivity();
+    updateBottomBar(shown ? &*shown : nullptr);
 }
 
 void ActivityDetailScreen::keepTheBarClearOfTheTimers()
@@ -215,91 +245,90 @@ void ActivityDetailScreen::keepTheBarClearOfTheTimers()
         _barStrip->setFixedHeight(strip);
 }
 
-QWidget *ActivityDetailScreen::buildTitleBar(const ScheduledActivity *activity)
+QWidget *ActivityDetailScreen::buildTitleBar()
 {
-    const AppLocalizations l10n = pageTexts(this);
-    auto *bar = new QWidget;
+    auto *bar = new QWidget(this);
     bar->setObjectName(u"activityTitleBar"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.sm,
         ui::theme().spacing.sm);
-    auto *title = new QLabel(texts::activityDetails(l10n));
-    title->setObjectName(u"activityDetailTitle"_s);
-    title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    row->addWidget(title, 1);
-    if (!activity)
-        return bar;
-    auto *refresh = new ui::IconButton(u"refresh"_s);
-    refresh->setObjectName(u"activityRefresh"_s);
-    refresh->setToolTip(texts::refresh(l10n));
-    connect(refresh, &ui::IconButton::clicked, this,
-        [this, projectId = activity->projectId] { refreshAll(projectId); });
-    row->addWidget(refresh);
-    if (!isClosedActivity(*activity)) {
-        auto *editButton = new ui::IconButton(u"edit"_s);
-        editButton->setObjectName(u"activityEdit"_s);
-        editButton->setToolTip(texts::editActivity(l10n));
-        connect(editButton, &ui::IconButton::clicked, this,
-            [this] { runForOwner(this, [this] { return edit(); }); });
-        row->addWidget(editButton);
-    }
-    auto *more = new ui::IconButton(u"more_vert"_s);
-    more->setObjectName(u"activityMenu"_s);
-    const ScheduledActivity shown = *activity;
-    connect(more, &ui::IconButton::clicked, this,
-        [this, more, shown] { openMenu(shown, more->mapToGlobal(QPoint(0, more->height()))); });
-    row->addWidget(more);
+    _title = new QLabel;
+    _title->setObjectName(u"activityDetailTitle"_s);
+    _title->setFont(ui::theme().font(ui::theme().text.titleLarge));
+    row->addWidget(_title, 1);
+    _refresh = new ui::IconButton(u"refresh"_s);
+    _refresh->setObjectName(u"activityRefresh"_s);
+    connect(_refresh, &ui::IconButton::clicked, this, [this] {
+        if (const std::optional<ScheduledActivity> shown = shownActivity())
+            refreshAll(shown->projectId);
+    });
+    row->addWidget(_refresh);
+    _edit = new ui::IconButton(u"edit"_s);
+    _edit->setObjectName(u"activityEdit"_s);
+    connect(_edit, &ui::IconButton::clicked, this,
+        [this] { runForOwner(this, [this] { return edit(); }); });
+    row->addWidget(_edit);
+    _more = new ui::IconButton(u"more_vert"_s);
+    _more->setObjectName(u"activityMenu"_s);
+    connect(_more, &ui::IconButton::clicked, this, [this] {
+        if (const std::optional<ScheduledActivity> shown = shownActivity())
+            openMenu(*shown, _more->mapToGlobal(QPoint(0, _more->height())));
+    });
+    row->addWidget(_more);
     return bar;
 }
 
-QWidget *ActivityDetailScreen::buildBody(const ScheduledActivity &activity, QWidget *page)
+void ActivityDetailScreen::updateTitleBar(const ScheduledActivity *activity)
 {
-    std::function<void()> onReschedule;
-    if (!isClosedActivity(activity)) {
-        onReschedule = [this] {
-            if (const std::optional<ScheduledActivity> current
-                = activityAsRead(_scope, _id).activity) {
-                runForOwner(this, [this, activity = *current] { return reschedule(activity); });
-            }
-        };
-    }
-    auto *content = new ActivityDetailContent(_scope, activity, onReschedule, page);
-    content->setObjectName(u"activityDetailContent"_s);
-    return content;
+    _refresh->setVisible(activity);
+    // The job itself is changed by who may edit activities; the stand-in refuses the others.
+    _edit->setVisible(activity && !isClosedActivity(*activity) && mayEditActivities());
+    _more->setVisible(activity && !activityMenuValues(*activity, menuRights()).isEmpty());
 }
 
-QWidget *ActivityDetailScreen::buildBottomBar(const ScheduledActivity &activity)
+bool ActivityDetailScreen::mayEditActivities() const
 {
-    const AppLocalizations l10n = pageTexts(this);
-    const ActivityBarAction action = activityBarAction(activity);
-    if (action == ActivityBarAction::None)
-        return nullptr;
-    auto *bar = new QWidget;
+    return signedInMay(_scope, u"calendar.edit"_s);
+}
+
+ActivityMenuRights ActivityDetailScreen::menuRights() const
+{
+    return { .mayEdit = mayEditActivities(),
+        .mayDelete = signedInMay(_scope, u"calendar.delete"_s) };
+}
+
+std::function<void()> ActivityDetailScreen::rescheduleHandler()
+{
+    if (!mayEditActivities())
+        return {};
+    // The cards offer it only on an open activity; it moves the one shown when it is asked.
+    return [this] {
+        if (const std::optional<ScheduledActivity> current = activityAsRead(_scope, _id).activity)
+            runForOwner(this, [this, activity = *current] { return reschedule(activity); });
+    };
+}
+
+QWidget *ActivityDetailScreen::buildBottomBar()
+{
+    auto *bar = new QWidget(this);
     bar->setObjectName(u"activityBottomBar"_s);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.sm, ui::theme().spacing.lg,
         ui::theme().spacing.md);
-    QString label = texts::startActivity(l10n);
-    QString icon = u"play_arrow"_s;
-    if (action == ActivityBarAction::Reopen) {
-        label = texts::reopenActivity(l10n);
-        icon = u"refresh"_s;
-    } else if (action == ActivityBarAction::Complete) {
-        label = texts::completeActivity(l10n);
-        icon = u"check_circle"_s;
-    }
-    auto *button = new ui::Button(label);
-    button->setObjectName(u"activityBarAction"_s);
-    button->setIconName(icon);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    const ScheduledActivity shown = activity;
-    connect(button, &ui::Button::clicked, this, [this, action, shown] {
-        if (_barFlowRunning)
+    _barAction = new ui::Button(QString());
+    _barAction->setObjectName(u"activityBarAction"_s);
+    _barAction->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(_barAction, &ui::Button::clicked, this, [this] {
+        const std::optional<ScheduledActivity> shown = shownActivity();
+        if (_barFlowRunning || !shown)
+            return;
+        const ActivityBarAction action = activityBarAction(*shown);
+        if (action == ActivityBarAction::None)
             return;
         _barFlowRunning = true;
         runForOwner(
             this,
-            [this, action, shown]() -> QCoro::Task<> {
+            [this, action, shown = *shown]() -> QCoro::Task<> {
                 const QPointer<ActivityDetailScreen> self(this);
                 if (action == ActivityBarAction::Reopen)
                     co_await reopen();
@@ -312,8 +341,30 @@ QWidget *ActivityDetailScreen::buildBottomBar(const ScheduledActivity &activity)
             },
             [this](std::exception_ptr) { _barFlowRunning = false; });
     });
-    row->addWidget(button);
+    row->addWidget(_barAction);
+    bar->hide();
     return bar;
+}
+
+void ActivityDetailScreen::updateBottomBar(const ScheduledActivity *activity)
+{
+    const ActivityBarAction action
+        = activity ? activityBarAction(*activity) : ActivityBarAction::None;
+    _bar->setVisible(action != ActivityBarAction::None);
+    if (action == ActivityBarAction::None)
+        return;
+    const AppLocalizations l10n = pageTexts(this);
+    QString label = texts::startActivity(l10n);
+    QString icon = u"play_arrow"_s;
+    if (action == ActivityBarAction::Reopen) {
+        label = texts::reopenActivity(l10n);
+        icon = u"refresh"_s;
+    } else if (action == ActivityBarAction::Complete) {
+        label = texts::completeActivity(l10n);
+        icon = u"check_circle"_s;
+    }
+    _barAction->setText(label);
+    _barAction->setIconName(icon);
 }
 
 void ActivityDetailScreen::openMenu(const ScheduledActivity &activity, const QPoint &at)
@@ -321,9 +372,7 @@ void ActivityDetailScreen::openMenu(const ScheduledActivity &activity, const QPo
     const AppLocalizations l10n = pageTexts(this);
     ui::PopupMenu menu(this);
     menu.setObjectName(u"activityMenuPopup"_s);
-    const ActivityMenuRights rights { .mayCancel = signedInMay(_scope, u"calendar.edit"_s),
-        .mayDelete = signedInMay(_scope, u"calendar.delete"_s) };
-    for (const QString &value : activityMenuValues(activity, rights)) {
+    for (const QString &value : activityMenuValues(activity, menuRights())) {
         if (value == u"-")
             menu.addSeparator();
         else if (value == u"cancel" || value == u"delete")

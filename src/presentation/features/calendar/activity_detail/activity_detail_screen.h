@@ -15,9 +15,18 @@ class QStackedLayout;
 namespace state {
 class Container;
 }
+namespace ui {
+class Button;
+class IconButton;
+} // namespace ui
 class ActivityActionsNotifier;
+class ActivityDetailContent;
+class HolderArea;
+class QEvent;
+class QLabel;
 class QPoint;
 class QResizeEvent;
+struct ActivityMenuRights;
 struct ScheduledActivity;
 
 // The page of one scheduled activity: its cards, the actions on the activity as a whole (edit,
@@ -34,13 +43,24 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    /// The activity as the page shows it: as read (or kept), with the steps still waiting made.
+    [[nodiscard]] std::optional<ScheduledActivity> shownActivity();
     void render();
+    /// Takes `part` (the loader or failure, or the cards) off the page.
+    void dropPart(QWidget *part);
+    void retranslate();
     void keepTheBarClearOfTheTimers();
-    QWidget *buildTitleBar(const ScheduledActivity *activity);
-    QWidget *buildBody(const ScheduledActivity &activity, QWidget *page);
-    QWidget *buildBottomBar(const ScheduledActivity &activity);
+    QWidget *buildTitleBar();
+    void updateTitleBar(const ScheduledActivity *activity);
+    QWidget *buildBottomBar();
+    void updateBottomBar(const ScheduledActivity *activity);
+    [[nodiscard]] ActivityMenuRights menuRights() const;
+    [[nodiscard]] bool mayEditActivities() const;
+    /// The cards' way to move the activity; none for who may not.
+    [[nodiscard]] std::function<void()> rescheduleHandler();
     void openMenu(const ScheduledActivity &activity, const QPoint &at);
     void dispatch(const QString &value, const ScheduledActivity &activity);
     void reloadAll();
@@ -63,11 +83,20 @@ private:
 
     state::Container &_scope;
     QString _id;
-    QStackedLayout *_stack;
-    QPointer<QWidget> _page;
-    QPointer<QWidget> _bar; // the bottom bar; none for an activity with no next step
+    // Built once: the title bar above, the bottom bar with the one next step (hidden while there
+    // is none) below, and between them the loader or failure until the activity is read, then
+    // its cards.
+    QLabel *_title = nullptr;
+    ui::IconButton *_refresh = nullptr;
+    ui::IconButton *_edit = nullptr;
+    ui::IconButton *_more = nullptr;
+    QStackedLayout *_stack = nullptr;
+    QPointer<HolderArea> _notYet;
+    QPointer<ActivityDetailContent> _content;
+    QWidget *_bar = nullptr;
+    ui::Button *_barAction = nullptr;
     // Under the bottom bar: lifts it above the floating timers where they would cover it.
-    QPointer<QWidget> _barStrip;
+    QWidget *_barStrip = nullptr;
     state::Subscription _activity;
     state::Subscription _timersReach;
     // The bottom bar's flow (start, complete, reopen) under way: a second click, on this bar or

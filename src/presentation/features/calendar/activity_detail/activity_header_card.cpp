@@ -6,6 +6,7 @@
 #include "data/models/calendar/daily_workload.h"
 #include "data/models/calendar/scheduled_activity.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
+#include "l10n/texts/calendar_quick_view.h"
 #include "l10n/texts/calendar_records.h"
 #include "l10n/texts/clients_accounts.h"
 #include "l10n/texts/common_labels.h"
@@ -23,6 +24,7 @@
 #include "presentation/common/widgets/status/info_banner.h"
 #include "presentation/features/calendar/activity_detail/activity_card_parts.h"
 #include "presentation/features/calendar/activity_detail/activity_detail_cards.h"
+#include "presentation/features/calendar/activity_detail/activity_page_rules.h"
 
 #include "ui/buttons/icon_button.h"
 #include "ui/buttons/switch.h"
@@ -79,7 +81,7 @@ QString headerInfoLabel(const ActivityCardContext &context, ActivityProjectInfo:
     case Kind::Address:
         return texts::address(l10n);
     case Kind::SiteContact:
-        return siteContactLabel(l10n.languageCode());
+        return texts::activityContactOnSite(l10n);
     case Kind::Notes:
         return texts::notes(l10n);
     case Kind::Salesperson:
@@ -247,8 +249,9 @@ QWidget *headerTitleRow(const ActivityCardContext &context)
 void addConfirmation(const ActivityCardContext &context, QVBoxLayout *layout)
 {
     const ScheduledActivity &activity = context.activity;
-    if (!activity.canToggleConfirmation() || !context.onConfirmationSwitched)
+    if (!showsConfirmationState(activity) || !context.onConfirmationSwitched)
         return;
+    const bool switchable = activity.canToggleConfirmation();
     const AppLocalizations &l10n = context.l10n;
     const bool confirmed = activity.status == ScheduledActivityStatus::Confirmed;
     const QColor colour
@@ -265,12 +268,16 @@ void addConfirmation(const ActivityCardContext &context, QVBoxLayout *layout)
     auto *toggle = new ui::Switch;
     toggle->setObjectName(u"activityConfirmationSwitch"_s);
     toggle->setChecked(confirmed);
+    toggle->setEnabled(switchable);
     QObject::connect(toggle, &ui::Switch::toggled, toggle, context.onConfirmationSwitched);
     row->addWidget(toggle);
     layout->addLayout(row);
-    if (!confirmed && context.makeConfirmationRequest)
-        if (QWidget *request = context.makeConfirmationRequest())
+    if (!confirmed && context.makeConfirmationRequest) {
+        if (QWidget *request = context.makeConfirmationRequest()) {
+            request->setEnabled(switchable);
             layout->addWidget(request);
+        }
+    }
 }
 
 QFrame *headerDivider()
@@ -422,15 +429,6 @@ void addAutomationTile(const ActivityCardContext &context, QVBoxLayout *layout)
 }
 
 } // namespace
-
-QString siteContactLabel(const QString &languageCode)
-{
-    if (languageCode.startsWith(u"pt"))
-        return u"Contato no Local"_s;
-    if (languageCode.startsWith(u"es"))
-        return u"Contacto en el Sitio"_s;
-    return u"Contact on Site"_s;
-}
 
 QString activityAreaText(const ActivityCardContext &context, double squareFeet)
 {

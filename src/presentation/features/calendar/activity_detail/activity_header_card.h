@@ -29,8 +29,6 @@ struct ActivityProjectInfo {
 // The drawing's areas the activity works on, each as "name: area"; none when the drawing has
 // fewer than two or the activity names its own phase area.
 [[nodiscard]] QStringList activityAreaBreakdown(const ActivityCardContext &context);
-// "Contact on Site" in the page's language.
-[[nodiscard]] QString siteContactLabel(const QString &languageCode);
 // An area given in square feet, with two decimals in the user's units and language.
 [[nodiscard]] QString activityAreaText(const ActivityCardContext &context, double squareFeet);
 

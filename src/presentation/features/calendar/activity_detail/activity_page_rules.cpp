@@ -85,13 +85,19 @@ QStringList activityMenuValues(const ScheduledActivity &activity)
     return values;
 }
 
+bool showsConfirmationState(const ScheduledActivity &activity)
+{
+    return activity.scheduledDate && !isClosedActivity(activity);
+}
+
 QStringList activityMenuValues(const ScheduledActivity &activity, const ActivityMenuRights &rights)
 {
     QStringList values = activityMenuValues(activity);
     // The divider sets the cancelling apart; it goes with it.
-    if (!rights.mayCancel) {
-        values.removeAll(u"cancel"_s);
-        values.removeAll(u"-"_s);
+    if (!rights.mayEdit) {
+        for (const QString &change :
+            { u"edit"_s, u"reschedule"_s, u"-"_s, u"cancel"_s, u"link_project"_s })
+            values.removeAll(change);
     }
     if (!rights.mayDelete)
         values.removeAll(u"delete"_s);

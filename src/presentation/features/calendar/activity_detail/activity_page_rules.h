@@ -16,11 +16,17 @@ struct ScheduledActivity;
 
 /// What the member may do to the activity beyond the crew's steps.
 struct ActivityMenuRights {
-    bool mayCancel = true; // calendar.edit: cancelling a job is the office's to decide
+    // calendar.edit: editing, moving, relinking and cancelling a job are the office's to decide
+    bool mayEdit = true;
     bool mayDelete = true; // calendar.delete
 };
 
-/// The menu's entries for a member with `rights`: cancelling and deleting only for who may.
+/// Whether the page tells the job's confirmation: while the dated job is open, switched only
+/// until it is under way, so that its start moves nothing on the page under the crew's pointer.
+[[nodiscard]] bool showsConfirmationState(const ScheduledActivity &activity);
+
+/// The menu's entries for a member with `rights`: changing the job and deleting it only for who
+/// may; completing it and undoing its start are the crew's as well.
 [[nodiscard]] QStringList activityMenuValues(
     const ScheduledActivity &activity, const ActivityMenuRights &rights);
 

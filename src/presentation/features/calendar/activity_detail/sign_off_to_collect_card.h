@@ -7,13 +7,16 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLabel;
 namespace state {
 class Container;
 }
 
-/// An install done with its customer's sign-off left for later: the sign-off waits on the job,
-/// and the card collects it when the customer is there. Hidden while none waits (the job is not
-/// an install, not done yet, the company asks for no sign-off, or an accepted one is there).
+/// The install's sign-off on its job's page, once the job is done. Left for later, it waits on
+/// the job, and the card collects it when the customer is there; signed, the card tells the
+/// customer's decision, who signed and when, so that the office sees it too. Hidden while there
+/// is nothing to tell (the job is not an install, not done yet, or the company asks for no
+/// sign-off and none was signed).
 class SignOffToCollectCard final : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +31,11 @@ private:
     state::Container &_scope;
     ScheduledActivity _activity;
     bool _required = true;
+    QWidget *_waiting = nullptr;
+    QWidget *_outcome = nullptr;
+    QLabel *_decision = nullptr;
+    QLabel *_signer = nullptr;
+    QLabel *_reason = nullptr;
     state::Subscription _signOff;
     // The page outlives the card: it builds its cards again when the sign-off that the collection
     // makes is announced, and the sheet opened on the card would go with it.

@@ -5,11 +5,13 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/field_action_queue.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "presentation/common/calendar/field_action_queue_manager.h"
 #include "presentation/common/calendar/field_action_words.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/clipboard_helper.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "ui/box_layouts.h"
@@ -23,13 +25,13 @@
 #include <QTimeZone>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRowsShown = 3;
+// The rows shown at once: the card keeps to a strip at the page's foot, so that what the crew
+// works on above it stays in view; the others scroll in it.
+constexpr int kRowsShown = 1;
 
 // The text a refused notes edit or internal note carried, which the user may still want.
 QString writtenText(const FieldAction &action)
@@ -64,9 +66,6 @@ WaitingFieldActionsCard::WaitingFieldActionsCard(
 {
     setObjectName(u"waitingFieldActions"_s);
     const AppLocalizations l10n = pageTexts(parent);
-    auto *body = new QWidget;
-    auto *hint = new ui::ListTile(QString(), texts::fieldActionsWaitingHint(l10n));
-    hint->setSubtitleLines(3);
     auto *rows = new QWidget;
     _rows = ui::column(rows, 0);
     _rows->addStretch(1);
@@ -81,25 +80,24 @@ WaitingFieldActionsCard::WaitingFieldActionsCard(
     // Rows of a title and two lines of where they stand, as on a narrow window.
     ui::ListTile probe(u"-"_s, u"- - - - - - - - - - - - - - - - - - - -"_s);
     probe.setSubtitleLines(2);
-    _rowHeight = probe.heightForWidth(probe.sizeHint().width());
-    list->setFixedHeight(kRowsShown * _rowHeight);
+    list->setFixedHeight(kRowsShown * probe.heightForWidth(probe.sizeHint().width()));
     _list = list;
-    ui::column(body, 0, { hint, list });
-    auto *card = new SectionCard(
-        { .child = body, .title = texts::fieldActionsWaitingTitle(l10n), .icon = u"cloud_off"_s });
+    // What the card is about in one line beside its title: how many wait; why, on hovering it.
+    _count = new QLabel;
+    _count->setObjectName(u"waitingFieldActionsCount"_s);
+    keepMutedText(_count);
+    const int inset = ui::theme().spacing.md;
+    auto *card = new SectionCard({ .child = list,
+        .title = texts::fieldActionsWaitingTitle(l10n),
+        .icon = u"cloud_off"_s,
+        .trailing = _count,
+        .padding = QMargins(inset, ui::theme().spacing.sm, inset, ui::theme().spacing.sm) });
+    card->setToolTip(texts::fieldActionsWaitingHint(l10n));
     const int gap = ui::theme().spacing.lg;
-    ui::column(this, 0, { card }, QMargins(gap, gap, gap, 0));
+    ui::column(this, 0, { card }, QMargins(gap, ui::theme().spacing.sm, gap, 0));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     connect(_queue.get(), &FieldActionQueue::changed, this, &WaitingFieldActionsCard::refresh);
     refresh();
-}
-
-void WaitingFieldActionsCard::fitWithin(int most)
-{
-    const int around = sizeHint().height() - _list->height();
-    const int rows = std::clamp((most - around) / std::max(1, _rowHeight), 1, kRowsShown);
-    if (_list->height() != rows * _rowHeight)
-        _list->setFixedHeight(rows * _rowHeight);
 }
 
 void WaitingFieldActionsCard::refresh()
@@ -113,6 +111,7 @@ void WaitingFieldActionsCard::refresh()
     const QString zone = _scope.read(companyTimezoneProvider);
     for (const WaitingFieldAction &each : waiting)
         _rows->insertWidget(_rows->count() - 1, rowFor(each, zone));
+    _count->setText(texts::pendingChanges(pageTexts(this), int(waiting.size())));
     setVisible(!waiting.isEmpty());
 }
 

@@ -191,13 +191,20 @@ void ActivityQuickViewSheet::rebuild()
     QStringList names;
     for (const User &participant : participants)
         names.append(participant.name);
-    auto *people
-        = quickButton(names.isEmpty() ? texts::selectParticipants(l10n) : names.join(u", "_s),
-            u"group_add"_s, u"quickViewParticipants"_s);
-    connect(people, &QAbstractButton::clicked, this,
-        [this] { quickAssignParticipants(this, _scope, _activity); });
-    _column->addWidget(people);
-    _column->addSpacing(ui::theme().spacing.sm);
+    // Choosing who takes part changes the job, the office's to decide: the others read who does.
+    if (signedInMay(_scope, u"calendar.edit"_s)) {
+        auto *people
+            = quickButton(names.isEmpty() ? texts::selectParticipants(l10n) : names.join(u", "_s),
+                u"group_add"_s, u"quickViewParticipants"_s);
+        connect(people, &QAbstractButton::clicked, this,
+            [this] { quickAssignParticipants(this, _scope, _activity); });
+        _column->addWidget(people);
+        _column->addSpacing(ui::theme().spacing.sm);
+    } else if (!names.isEmpty()) {
+        _column->addWidget(
+            quickViewRow(l10n, { u"group"_s, texts::participants(l10n), names.join(u", "_s) }));
+        _column->addSpacing(ui::theme().spacing.sm);
+    }
     _column->addWidget(bottomRow());
     _column->addStretch(1);
     // As tall as its content, up to most of the window, then it scrolls.

@@ -14,6 +14,7 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
+#include "l10n/texts/calendar_quick_view.h"
 #include "l10n/texts/calendar_scheduling.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -50,15 +51,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString siteContactLabel(const AppLocalizations &l10n)
-{
-    if (l10n.languageCode() == u"pt")
-        return u"Contato no Local"_s;
-    if (l10n.languageCode() == u"es")
-        return u"Contacto en el Sitio"_s;
-    return u"Contact on Site"_s;
-}
 
 QString siteContactText(const nlohmann::ordered_json &json, const char *key)
 {
@@ -191,7 +183,7 @@ private:
             const QString phone = siteContactText(contact.json(), "phone");
             if (name.isEmpty() && phone.isEmpty())
                 continue;
-            const QString label = siteContactLabel(l10n());
+            const QString label = texts::activityContactOnSite(l10n());
             row(u"person_pin"_s, name.isEmpty() ? label : label + u": "_s + name, phone);
         }
         if (const auto &drawing = project.latestCountertopDrawing) {

@@ -5,6 +5,7 @@
 #include "presentation/features/calendar/widgets/calendar_period_nav_bar.h"
 
 #include "state/widgets.h"
+#include "ui/page_scroll.h"
 
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -26,6 +27,8 @@ CalendarPageFrame::CalendarPageFrame(
     layout->addWidget(_bar);
     layout->addLayout(_stack, 1);
     // Under the failure, the jobs kept on this machine, which open while the server is away.
+    // Both scroll where the window is too short for them, rather than be pressed into each
+    // other (the failure's words, wrapped on a narrow window, over its icon).
     auto *notYet = new QWidget;
     auto *column = new QVBoxLayout(notYet);
     column->setContentsMargins(0, 0, 0, 0);
@@ -33,7 +36,13 @@ CalendarPageFrame::CalendarPageFrame(
     column->addWidget(_area, 1);
     _kept = new KeptJobsList(scope, notYet);
     column->addWidget(_kept);
-    _stack->addWidget(notYet);
+    _notYet = new ui::PageScrollArea;
+    _notYet->setObjectName(u"calendarPageNotYet"_s);
+    _notYet->setFrameShape(QFrame::NoFrame);
+    _notYet->setWidgetResizable(true);
+    _notYet->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::setScrolledPage(_notYet, notYet);
+    _stack->addWidget(_notYet);
     _stack->addWidget(_content);
 }
 
@@ -66,5 +75,5 @@ void CalendarPageFrame::render(const state::AsyncValue<CalendarDays> &days)
         _kept->refill();
     else
         _kept->hide();
-    _stack->setCurrentWidget(_area->parentWidget());
+    _stack->setCurrentWidget(_notYet);
 }

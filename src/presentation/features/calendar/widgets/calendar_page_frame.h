@@ -11,6 +11,7 @@
 class CalendarPeriodNavBar;
 class HolderArea;
 class KeptJobsList;
+class QScrollArea;
 class QStackedLayout;
 namespace state {
 class Container;
@@ -43,6 +44,7 @@ private:
     QStackedLayout *_stack;
     HolderArea *_area;
     KeptJobsList *_kept = nullptr;
+    QScrollArea *_notYet = nullptr;
     DaysShown _onDays;
     CalendarDataKey _key;
     state::Subscription _read;

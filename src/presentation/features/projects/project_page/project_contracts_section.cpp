@@ -4,12 +4,10 @@
 #include "core/navigation/router_of.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/theme/fixed_colors.h"
+#include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/commissions_invoice_documents.h"
-#include "l10n/texts/contracts_projects_quote_page.h"
 #include "l10n/texts/project_client_sections.h"
-#include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
@@ -105,17 +103,16 @@ private:
 ContractListStatusLook contractListStatusLook(const QString &status, const AppLocalizations &l10n)
 {
     using namespace fixedcolors;
-    if (status == u"draft")
-        return { texts::statusDraft(l10n), QColor::fromRgba(kGrey500) };
+    QRgb color = kGrey500;
     if (status == u"sent")
-        return { texts::sent(l10n), QColor::fromRgba(kBlue500) };
-    if (status == u"viewed")
-        return { texts::viewed(l10n), QColor::fromRgba(kBlue700) };
-    if (status == u"signed")
-        return { texts::signed_(l10n), QColor::fromRgba(kGreen500) };
-    if (status == u"expired")
-        return { texts::expired(l10n), QColor::fromRgba(kOrange500) };
-    return { status, QColor::fromRgba(kGrey500) };
+        color = kBlue500;
+    else if (status == u"viewed")
+        color = kBlue700;
+    else if (status == u"signed")
+        color = kGreen500;
+    else if (status == u"expired")
+        color = kOrange500;
+    return { signingStatusLabel(status, l10n), QColor::fromRgba(color) };
 }
 
 ProjectContractsSection::ProjectContractsSection(

@@ -1,6 +1,7 @@
 #include "presentation/features/projects/project_page/project_install_sign_offs_section.h"
 
 #include "core/theme/fixed_colors.h"
+#include "data/labels/project_labels.h"
 #include "data/models/projects/install_sign_off.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -15,30 +16,36 @@
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
+#include <QStringList>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A sign-off's row; its trailing mark says whether the client accepted or rejected it.
-QWidget *signOffRow(const InstallSignOff &signOff)
+/// A sign-off's row; its trailing mark says whether the client accepted or rejected it, in
+/// words too.
+QWidget *signOffRow(const InstallSignOff &signOff, const AppLocalizations &l10n)
 {
     auto *row = new QWidget;
     row->setObjectName(u"installSignOff_"_s + signOff.id);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, ui::theme().spacing.sm, 0);
-    auto *tile = new ui::ListTile(signOff.title, installSignOffSubtitle(signOff));
+    auto *tile = new ui::ListTile(signOff.title, installSignOffSubtitle(signOff, l10n));
     tile->setFocusPolicy(Qt::NoFocus);
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(tile, 1);
+    IconView *mark = nullptr;
     if (signOff.isAccepted) {
-        auto *mark = new IconView(u"check_circle"_s, 20, QColor::fromRgba(fixedcolors::kGreen700));
+        mark = new IconView(u"check_circle"_s, 20, QColor::fromRgba(fixedcolors::kGreen700));
         mark->setObjectName(u"installSignOffAccepted"_s);
-        layout->addWidget(mark);
     } else if (signOff.isRejected()) {
-        auto *mark = new IconView(u"cancel"_s, 20, QColor::fromRgba(fixedcolors::kRed700));
+        mark = new IconView(u"cancel"_s, 20, QColor::fromRgba(fixedcolors::kRed700));
         mark->setObjectName(u"installSignOffRejected"_s);
+    }
+    if (mark) {
+        mark->setToolTip(installSignOffStatusLabel(signOff, l10n));
+        mark->setAccessibleName(mark->toolTip());
         layout->addWidget(mark);
     }
     return row;
@@ -46,11 +53,16 @@ QWidget *signOffRow(const InstallSignOff &signOff)
 
 } // namespace
 
-QString installSignOffSubtitle(const InstallSignOff &signOff)
+QString installSignOffSubtitle(const InstallSignOff &signOff, const AppLocalizations &l10n)
 {
-    const QString number
-        = signOff.number && !signOff.number->isEmpty() ? *signOff.number : signOff.id;
-    return number + u" · "_s + signOff.status;
+    // The record's id is no name of the user's: a sign-off without a number goes by its state.
+    QStringList parts;
+    if (signOff.number && !signOff.number->isEmpty())
+        parts.append(*signOff.number);
+    parts.append(installSignOffStatusLabel(signOff, l10n));
+    if (signOff.signedByName && !signOff.signedByName->isEmpty())
+        parts.append(*signOff.signedByName);
+    return parts.join(u" · "_s);
 }
 
 ProjectInstallSignOffsSection::ProjectInstallSignOffsSection(
@@ -81,14 +93,14 @@ void ProjectInstallSignOffsSection::render()
     const auto retry = [this] { _scope.invalidate(projectInstallSignOffsProvider(_projectId)); };
     _area->show<QList<InstallSignOff>>(
         signOffs, retry, [](const QList<InstallSignOff> &rows) { return rows.isEmpty(); },
-        [this](const QList<InstallSignOff> &rows) {
+        [l10n](const QList<InstallSignOff> &rows) {
             auto *list = new QWidget;
             list->setObjectName(u"installSignOffsList"_s);
             auto *column = new QVBoxLayout(list);
             column->setContentsMargins(0, 0, 0, 0);
             column->setSpacing(0);
             for (const InstallSignOff &signOff : rows)
-                column->addWidget(signOffRow(signOff));
+                column->addWidget(signOffRow(signOff, l10n));
             return list;
         });
 }

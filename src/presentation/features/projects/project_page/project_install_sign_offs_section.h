@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class AppLocalizations;
 class HolderArea;
 class QVBoxLayout;
 struct InstallSignOff;
@@ -14,8 +15,10 @@ class Container;
 using Scope = Container;
 } // namespace state
 
-/// The subtitle of a sign-off's row: its number (its id without one), " · " and its status.
-[[nodiscard]] QString installSignOffSubtitle(const InstallSignOff &signOff);
+/// The subtitle of a sign-off's row: its number when it has one, its state and its signer, in
+/// the user's words, apart by " · ".
+[[nodiscard]] QString installSignOffSubtitle(
+    const InstallSignOff &signOff, const AppLocalizations &l10n);
 
 /// The project's installation sign-offs as the backend holds them, with the client's decision.
 class ProjectInstallSignOffsSection : public QWidget {

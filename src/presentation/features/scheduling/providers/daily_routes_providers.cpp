@@ -138,8 +138,8 @@ QCoro::Task<DailyRoute> DailyRoutesNotifier::removeStop(QString routeId, QString
     co_return co_await _datasource->removeStop(routeId, stopId);
 }
 
-QCoro::Task<> DailyRoutesNotifier::stopStep(
-    QString routeId, QString stopId, QString activityId, QString step, nlohmann::ordered_json body)
+QCoro::Task<> DailyRoutesNotifier::stopStep(QString routeId, QString stopId, QString activityId,
+    QString step, nlohmann::ordered_json body, std::optional<DateTime> madeAt)
 {
     // Named: a temporary built inside a co_await expression is not safe with our compiler.
     FieldAction action { .kind = FieldAction::Kind::RouteStop,
@@ -147,7 +147,8 @@ QCoro::Task<> DailyRoutesNotifier::stopStep(
         .step = step,
         .routeId = routeId,
         .body = body,
-        .itemId = stopId };
+        .itemId = stopId,
+        .madeAt = madeAt };
     const std::shared_ptr<FieldActionQueue> queue = _queue();
     co_await queue->submit(std::move(action));
 }
@@ -164,22 +165,22 @@ QCoro::Task<> DailyRoutesNotifier::startWorkAtStop(
     co_await stopStep(routeId, stopId, activityId, u"start"_s, nlohmann::ordered_json::object());
 }
 
-QCoro::Task<> DailyRoutesNotifier::completeStop(
-    QString routeId, QString stopId, QString activityId, bool skipSignOff)
+QCoro::Task<> DailyRoutesNotifier::completeStop(QString routeId, QString stopId, QString activityId,
+    bool skipSignOff, std::optional<DateTime> madeAt)
 {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     if (skipSignOff)
         body["skip_sign_off"] = true;
-    co_await stopStep(routeId, stopId, activityId, u"complete"_s, body);
+    co_await stopStep(routeId, stopId, activityId, u"complete"_s, body, madeAt);
 }
 
-QCoro::Task<> DailyRoutesNotifier::skipStop(
-    QString routeId, QString stopId, QString activityId, std::optional<QString> reason)
+QCoro::Task<> DailyRoutesNotifier::skipStop(QString routeId, QString stopId, QString activityId,
+    std::optional<QString> reason, std::optional<DateTime> madeAt)
 {
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
     if (reason && !reason->isEmpty())
         body["reason"] = reason->toStdString();
-    co_await stopStep(routeId, stopId, activityId, u"skip"_s, body);
+    co_await stopStep(routeId, stopId, activityId, u"skip"_s, body, madeAt);
 }
 
 QCoro::Task<> DailyRoutesNotifier::autoPlanDay(QString date)

@@ -67,18 +67,20 @@ public:
     /// Each stop's step names the stop's activity, `activityId`.
     QCoro::Task<> navigateToStop(QString routeId, QString stopId, QString activityId);
     QCoro::Task<> startWorkAtStop(QString routeId, QString stopId, QString activityId);
-    /// `skipSignOff`: the user chose to complete an install without its sign-off.
-    QCoro::Task<> completeStop(
-        QString routeId, QString stopId, QString activityId, bool skipSignOff);
+    /// `skipSignOff`: the user chose to complete an install without its sign-off. The stop's job
+    /// is completed with it. `madeAt`: when the crew tapped it, before the questions that
+    /// followed (now, when not given).
+    QCoro::Task<> completeStop(QString routeId, QString stopId, QString activityId,
+        bool skipSignOff, std::optional<DateTime> madeAt = std::nullopt);
     /// An empty or absent reason sends none.
-    QCoro::Task<> skipStop(
-        QString routeId, QString stopId, QString activityId, std::optional<QString> reason);
+    QCoro::Task<> skipStop(QString routeId, QString stopId, QString activityId,
+        std::optional<QString> reason, std::optional<DateTime> madeAt = std::nullopt);
     QCoro::Task<> autoPlanDay(QString date);
 
 private:
     QCoro::Task<> routeStep(QString routeId, QString step);
     QCoro::Task<> stopStep(QString routeId, QString stopId, QString activityId, QString step,
-        nlohmann::ordered_json body);
+        nlohmann::ordered_json body, std::optional<DateTime> madeAt = std::nullopt);
 
     std::shared_ptr<DailyRoutesDatasource> _datasource;
     std::function<std::shared_ptr<FieldActionQueue>()> _queue;

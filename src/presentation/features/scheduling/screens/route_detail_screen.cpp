@@ -6,8 +6,10 @@
 #include "core/navigation/pop_or_go.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/utils/time/app_clock.h"
 #include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -40,6 +42,7 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/popup_menu.h"
+#include "ui/snack_bar.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -49,12 +52,17 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr std::chrono::seconds kDirectionsNoticeDuration { 8 };
 
 bool awaitsStart(DailyRouteStatus status)
 {
@@ -437,7 +445,14 @@ void RouteDetailScreen::navigate(const DailyRouteStop &stop)
                 [self = QPointer<QWidget>(this), l10n, address] {
                     ClipboardHelper::copy(self, l10n, address);
                 } };
-        SnackBarHelper::showError(this, texts::routeDirectionsNotOpened(l10n), {}, copy);
+        // Said for a while, not until it is closed: the crew is on the way meanwhile.
+        if (ui::SnackBar *notice
+            = SnackBarHelper::showError(this, texts::routeDirectionsNotOpened(l10n), {}, copy)) {
+            auto *soon = new QTimer(notice);
+            soon->setSingleShot(true);
+            connect(soon, &QTimer::timeout, notice, &ui::SnackBar::dismiss);
+            soon->start(kDirectionsNoticeDuration);
+        }
     }
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
     run([operations, id = _routeId, stopId = stop.id,
@@ -457,17 +472,24 @@ void RouteDetailScreen::startWork(const DailyRouteStop &stop)
 
 void RouteDetailScreen::completeStop(const DailyRouteStop &stop)
 {
+    // The stop was done at the tap: the sign-off's questions that follow do not move its moment.
+    const DateTime tapped = tapMoment();
     const QString activityId = activityOf(stop);
     const bool isInstall = stop.activity && stop.activity->type == u"install";
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
     QPointer<RouteDetailScreen> self(this);
     run([self, operations, step = _signOffStep, activityId, isInstall, id = _routeId,
-            stopId = stop.id]() -> QCoro::Task<> {
+            stopId = stop.id, tapped]() -> QCoro::Task<> {
         const std::optional<bool> signedOff = co_await step(self, activityId, isInstall);
         if (!signedOff || !self)
             co_return;
-        co_await operations->completeStop(id, stopId, activityId, !*signedOff);
+        co_await operations->completeStop(id, stopId, activityId, !*signedOff, tapped);
     });
+}
+
+DateTime RouteDetailScreen::tapMoment() const
+{
+    return DateTime::fromQDateTime(_scope.read(appClockProvider)->now());
 }
 
 void RouteDetailScreen::skipStop(const DailyRouteStop &stop)
@@ -476,6 +498,7 @@ void RouteDetailScreen::skipStop(const DailyRouteStop &stop)
     // the skip needs is taken before asking.
     const QString stopId = stop.id;
     const QString activityId = activityOf(stop);
+    const DateTime tapped = tapMoment();
     const AppLocalizations l10n = pageTexts(this);
     TextPrompt prompt;
     prompt.title = texts::skipStop(l10n);
@@ -486,8 +509,8 @@ void RouteDetailScreen::skipStop(const DailyRouteStop &stop)
     if (!reason)
         return;
     const auto operations = _scope.read(dailyRoutesNotifierProvider);
-    run([operations, id = _routeId, stopId, activityId, reason]() -> QCoro::Task<> {
-        co_await operations->skipStop(id, stopId, activityId, reason);
+    run([operations, id = _routeId, stopId, activityId, reason, tapped]() -> QCoro::Task<> {
+        co_await operations->skipStop(id, stopId, activityId, reason, tapped);
     });
 }
 

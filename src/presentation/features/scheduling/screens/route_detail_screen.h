@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utils/time/date_time.h"
 #include "data/models/calendar/daily_route.h"
 
 #include "state/subscription.h"
@@ -69,6 +70,8 @@ private:
     void run(std::function<QCoro::Task<>()> change, std::function<void()> after = {});
     void close();
     [[nodiscard]] std::optional<DailyRoute> loaded() const;
+    /// Now on the application's clock: when the crew tapped a step that asks something first.
+    [[nodiscard]] DateTime tapMoment() const;
 
     /// Opens the page of the stop's activity.
     void openStop(const DailyRouteStop &stop);

@@ -4,10 +4,10 @@
 #include "core/theme/fixed_colors.h"
 #include "data/labels/calendar_labels.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/card_payment_reviews_routes.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/field_action_queue.h"
-#include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/shared_view_invoice_field_work_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/drag_handle.h"
@@ -201,7 +201,7 @@ QWidget *RouteStopCard::actions(const AppLocalizations &l10n)
             u"routeStopStartWork"_s, &RouteStopCard::startWorkRequested);
         break;
     case RouteStopStatus::InProgress:
-        button(texts::completed(l10n), u"check"_s, ui::Button::Variant::Filled,
+        button(texts::completeShort(l10n), u"check"_s, ui::Button::Variant::Filled,
             u"routeStopComplete"_s, &RouteStopCard::completeRequested);
         break;
     case RouteStopStatus::Completed:

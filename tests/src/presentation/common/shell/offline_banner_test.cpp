@@ -16,9 +16,13 @@
 #include "support/temporary_data_folder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace offlinebannertest {
 
+using authtest::Json;
 using Trailing = OfflineBannerLook::Trailing;
 
 struct LookCase {
@@ -78,6 +83,35 @@ INSTANTIATE_TEST_SUITE_P(States, OfflineBarLooks,
             u"Sync pending"_s, u"2 pending changes"_s, Trailing::none },
         LookCase { "onlineError", true, false, SyncStatus::Error, 2, true, 0xFFE53935,
             u"Sync error"_s, {}, Trailing::none }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct PlaceCase {
+    const char *name;
+    QList<QRect> controls;
+    QRect place;
+};
+
+class OfflineBarPlace : public testing::TestWithParam<PlaceCase> { };
+
+// In a head 1000 px wide from x 0, a banner of at most 560 and at least 300 px.
+TEST_P(OfflineBarPlace, TakesTheWidestStretchNoControlTakes)
+{
+    EXPECT_EQ(offlineBannerPlace(QRect(0, 10, 1000, 40), GetParam().controls, 560, 300),
+        GetParam().place);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heads, OfflineBarPlace,
+    testing::Values(PlaceCase { "noControl", {}, QRect(220, 10, 560, 40) },
+        PlaceCase { "buttonsAtTheRight", { QRect(880, 12, 40, 40), QRect(940, 12, 40, 40) },
+            QRect(160, 10, 560, 40) },
+        PlaceCase { "aBackButtonAndButtonsAtTheRight",
+            { QRect(0, 12, 40, 40), QRect(600, 12, 40, 40), QRect(940, 12, 40, 40) },
+            QRect(40, 10, 560, 40) },
+        PlaceCase { "controlsBelowTheHead", { QRect(0, 60, 1000, 40) }, QRect(220, 10, 560, 40) },
+        PlaceCase { "tooNarrowAStretch",
+            { QRect(100, 12, 40, 40), QRect(300, 12, 40, 40), QRect(500, 12, 40, 40),
+                QRect(700, 12, 40, 40), QRect(900, 12, 40, 40) },
+            QRect(70, 10, 300, 40) }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(OfflineBar, ShowsThePillOnlyForQueuedChangesOffline)
@@ -212,6 +246,80 @@ TEST_F(OfflineBarInTheShell, ComesAndGoesWithoutMovingTheWidgetUnderThePointer)
     testsupport::settleWindow(*window);
     EXPECT_EQ(pointed->mapToGlobal(pointed->rect().center()), at);
     EXPECT_EQ(underThePointer(), pointed);
+}
+
+// The banner takes its own clicks and stands where the page's head has no control: over the
+// calendar's head (its search, day and three-day buttons) and a job's page (its refresh, edit
+// and menu), at a laptop's width and a narrow window's, it hides none of them, and a click on
+// any point of it opens nothing.
+TEST_F(OfflineBarInTheShell, HidesNoControlAndAClickOnAnyPointOfItOpensNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+    const QString job = postedId(u"/activities"_s,
+        Json { { "type", "install" },
+            { "scheduled_date", QDate::currentDate().toString(Qt::ISODate).toStdString() },
+            { "scheduled_time", "09:00" }, { "duration_minutes", 60 },
+            { "force_schedule", true } });
+    const QString jobPage = u"/calendar/activity/"_s + job;
+    // The job is read once while the server answers, as the crew opened it in the morning.
+    open(jobPage, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *menu = window->findChild<QWidget *>(u"activityMenu"_s);
+        return menu && menu->isVisible();
+    }));
+    backend->stop();
+    for (const QString &page : { u"/calendar"_s, jobPage }) {
+        for (const QSize size : { QSize(1280, 800), QSize(500, 800) }) {
+            const QString name
+                = (page == jobPage ? u"job-"_s : u"calendar-"_s) + QString::number(size.width());
+            SCOPED_TRACE(name.toStdString());
+            open(page, QLocale(QLocale::English), size);
+            ASSERT_TRUE(testsupport::waitUntil([&] { return bannerShown(); }));
+            // The page's head drawn: the calendar's chips are laid out again as each of its
+            // reads fails.
+            const QString headShown = page == jobPage ? u"activityMenu"_s : u"calendarPersonChip"_s;
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                testsupport::settleWindow(*window);
+                auto *control = window->findChild<QWidget *>(headShown);
+                return control && control->isVisible();
+            }));
+            auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
+            const QRect covered(banner->mapTo(window, QPoint()), banner->size());
+            const auto shownBesideIt = [&] {
+                QSet<QWidget *> shown;
+                for (QWidget *each : window->findChildren<QWidget *>())
+                    if (each != banner && !banner->isAncestorOf(each) && each->isVisible())
+                        shown.insert(each);
+                return shown;
+            };
+            for (QWidget *each : shownBesideIt()) {
+                if (qobject_cast<QAbstractButton *>(each) || qobject_cast<QLineEdit *>(each))
+                    EXPECT_FALSE(
+                        covered.intersects(QRect(each->mapTo(window, QPoint()), each->size())))
+                        << each->objectName().toStdString();
+            }
+            ASSERT_TRUE(window->grab().save(
+                testsupport::renderFolder() + u"/offline-banner-"_s + name + u".png"_s));
+            // Active already, as a window the user works in: a click does not activate it.
+            QApplication::setActiveWindow(window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            testsupport::settleWindow(*window);
+            const QSet<QWidget *> before = shownBesideIt();
+            const QString location = appRouter->state().uri.toString();
+            // Through the window, as the pointer clicks: each point goes to what stands there.
+            QWindow *handle = window->windowHandle();
+
+            for (int y = 0; y < covered.height(); ++y) {
+                for (int x = 0; x < covered.width(); x += 2) {
+                    QTest::mouseClick(handle, Qt::LeftButton, {}, covered.topLeft() + QPoint(x, y));
+                    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << x << "," << y;
+                    ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << x << "," << y;
+                    ASSERT_EQ(shownBesideIt(), before) << x << "," << y;
+                    ASSERT_EQ(appRouter->state().uri.toString(), location) << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 } // namespace offlinebannertest

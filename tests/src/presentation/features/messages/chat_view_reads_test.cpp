@@ -1,3 +1,4 @@
+#include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/chat/bubble/message_bubble.h"
 #include "presentation/common/chat/client_sheet/client_chat_sheet.h"
@@ -61,6 +62,9 @@ protected:
         new LocalizationScope(&window, QLocale(QLocale::English));
         new QVBoxLayout(&window);
         window.resize(1000, 700);
+        // The team the sheets name the senders from is read from the scripted backend too.
+        container.overrideWithValue(
+            apiClientProvider, std::make_shared<ApiClient>(client, context));
         reply("GET", u"/messages/unread-count"_s, 200, Json { { "count", 0 } });
         reply("GET", u"/companies/3/team"_s, 200, listOf(Json::array()));
         reply("GET", u"/projects/p1/messages/unread-count"_s, 200,

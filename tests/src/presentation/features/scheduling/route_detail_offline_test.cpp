@@ -25,6 +25,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 
 namespace routedetailofflinetest {
 
@@ -116,6 +117,13 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
     backend->stop();
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopNavigate"_s));
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopStartWork"_s));
+    // The step the crew takes, in the words of a step.
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        auto *complete = screen()->stopCards().value(0)
+            ? screen()->stopCards().value(0)->findChild<QAbstractButton *>(u"routeStopComplete"_s)
+            : nullptr;
+        return complete && complete->text() == u"Complete"_s;
+    }));
     ASSERT_NO_FATAL_FAILURE(clickOnStop(0, u"routeStopComplete"_s));
     testsupport::whenShown<TextPromptDialog>([this](TextPromptDialog *dialog) {
         // The cards are built again while the reason is asked: the skip still names its stop.
@@ -169,7 +177,8 @@ TEST_F(RouteDayOffline, NavigateStartCompleteAndSkipArriveWithTheMomentsTaken)
 }
 
 // Without a maps program to open, the crew still sets out: the stop is on its way, and its
-// address is offered to copy.
+// address is offered to copy, for a while: the notice goes on its own and takes no keyboard focus
+// from the page.
 TEST_F(RouteDayOffline, NavigateWithoutAMapsProgramRecordsTheStepAndOffersTheAddress)
 {
     mapsOpen = false;
@@ -189,6 +198,14 @@ TEST_F(RouteDayOffline, NavigateWithoutAMapsProgramRecordsTheStepAndOffersTheAdd
         return copy && copy->isVisible();
     }));
     EXPECT_EQ(copy->text(), u"Copy address"_s);
+    QWidget *notice = copy->parentWidget();
+    testsupport::settleLayouts();
+    QWidget *focused = QApplication::focusWidget();
+    EXPECT_FALSE(focused && (focused == notice || notice->isAncestorOf(focused)))
+        << focused->objectName().toStdString();
+    const QList<QTimer *> timers = notice->findChildren<QTimer *>();
+    EXPECT_TRUE(std::any_of(timers.cbegin(), timers.cend(),
+        [](const QTimer *timer) { return timer->isActive() && timer->remainingTime() <= 10'000; }));
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"1 Main St"_s);
 }

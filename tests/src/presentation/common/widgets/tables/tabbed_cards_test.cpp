@@ -4,10 +4,13 @@
 #include "support/wait.h"
 #include "ui/buttons/segmented_button.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,26 @@ TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
         [&] { return window.findChild<QLabel *>(u"Files"_s)->isVisible(); }));
     EXPECT_EQ(card->selectedIndex(), 1);
     EXPECT_FALSE(window.findChild<QLabel *>(u"Notes"_s)->isVisible());
+}
+
+// A segment shows its tab's icon alone: hovering it names the tab, whichever is chosen.
+TEST(TabbedSectionCardTabs, HoveringASegmentNamesItsTab)
+{
+    QWidget window;
+    new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
+    window.resize(800, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto *segments = window.findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
+    ASSERT_NE(segments, nullptr);
+    for (const auto &[index, tab] : { std::pair { 1, u"Files"_s }, { 0, u"Notes"_s } }) {
+        const QString name = tab;
+        const QPoint at = segments->itemRect(index).center();
+        QHelpEvent hover(QEvent::ToolTip, at, segments->mapToGlobal(at));
+        QCoreApplication::sendEvent(segments, &hover);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return QToolTip::text() == name; }))
+            << QToolTip::text().toStdString();
+    }
 }
 
 TEST(TabbedCardsWidth, NarrowWindowsPutTheSegmentsInAStripAndTheListEdgeToEdge)

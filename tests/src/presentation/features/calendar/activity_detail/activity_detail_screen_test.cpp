@@ -50,6 +50,8 @@
 #include "src/core/services/fake_os_permissions.h"
 #include "support/log_capture.h"
 #include "support/sent_request_log.h"
+#include "support/when_shown.h"
+#include "support/wider_than_window.h"
 #include "support/windows_shown.h"
 
 #include "http/client.h"
@@ -64,6 +66,7 @@
 #include "ui/map/map_view.h"
 #include "ui/network_image_loader.h"
 #include "ui/pickers/date_picker.h"
+#include "ui/popup_menu.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
 #include "ui/text_field.h"
@@ -74,6 +77,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <QImage>
 #include <QPlainTextEdit>
@@ -851,7 +855,7 @@ TEST_F(ActivityDetailScreenTest, AClosedActivityOffersOnlyReopeningAndReopensIt)
     testsupport::awaitTask(client()->post(
         u"/activities/"_s + activity + u"/cancel"_s, Json { { "reason", "Client travelling" } }));
     openPage(500, 900);
-    EXPECT_EQ(window->findChild<QWidget *>(u"activityEdit"_s), nullptr);
+    EXPECT_FALSE(window->findChild<QWidget *>(u"activityEdit"_s)->isVisible());
     EXPECT_EQ(window->findChild<QWidget *>(u"activityReschedule"_s), nullptr);
     EXPECT_NE(window->findChild<QWidget *>(u"activityCancellationReason"_s), nullptr);
     render(u"activity-detail-closed-500"_s);
@@ -1063,19 +1067,6 @@ TEST_F(ActivityDetailScreenTest, AnInstallInProgressWithAWaitingPauseRendersRead
     }
 }
 
-// Where each control the user may aim at stands in the window.
-QHash<QWidget *, QRect> controlsShown(QWidget *window)
-{
-    QHash<QWidget *, QRect> shown;
-    for (QWidget *control : window->findChildren<QWidget *>()) {
-        const bool aimed = qobject_cast<QAbstractButton *>(control)
-            || control->objectName().startsWith(u"checklistItem_"_s);
-        if (aimed && control->isVisible())
-            shown.insert(control, QRect(control->mapTo(window, QPoint()), control->size()));
-    }
-    return shown;
-}
-
 // A tick made while the server is down brings the waiting card and the offline banner: neither
 // moves a control the pointer may be on, on a laptop's screen or a narrow window, in Portuguese
 // and Spanish.
@@ -1098,7 +1089,7 @@ TEST_F(ActivityDetailScreenTest, TheWaitingCardAndTheOfflineBannerMoveNothingUnd
             const QString row = u"checklistItem_"_s + text(item["id"]);
             ASSERT_NE(waitForChild<QWidget>(row), nullptr);
             render(u"activity-before-waiting-"_s + name);
-            const QHash<QWidget *, QRect> before = controlsShown(window);
+            const QHash<QWidget *, QRect> before = fielddaysteps::controlsShown(window);
             QWidget *tick = window->findChild<QWidget *>(row);
             ASSERT_TRUE(tick && before.contains(tick));
             const QRect aimedAt = before.value(tick);
@@ -1112,7 +1103,7 @@ TEST_F(ActivityDetailScreenTest, TheWaitingCardAndTheOfflineBannerMoveNothingUnd
             }));
             testsupport::settleLayouts();
             render(u"activity-after-waiting-"_s + name);
-            const QHash<QWidget *, QRect> after = controlsShown(window);
+            const QHash<QWidget *, QRect> after = fielddaysteps::controlsShown(window);
             for (auto each = before.cbegin(); each != before.cend(); ++each) {
                 if (!after.contains(each.key()))
                     continue; // built again for the step, as the checklist's row is
@@ -1480,6 +1471,51 @@ TEST_F(ActivityDetailScreenTest, OnlyWhoMayEditTheNotesIsOfferedTheirEdit)
     ASSERT_NE(which, nullptr);
     QTest::mouseClick(which, Qt::LeftButton, {}, which->itemRect(1).center());
     EXPECT_NE(waitForChild<QWidget>(u"internalNoteAdd"_s), nullptr);
+}
+
+// The installer on the job is offered his own work on it: neither its edit, nor its day and time,
+// its confirmation, moving it or linking it to another project, which the stand-in refuses him;
+// the owner is offered all of them.
+TEST_F(ActivityDetailScreenTest, TheJobsChangesAreOfferedOnlyToWhoMayMakeThem)
+{
+    const QString fay = addMember(u"fay@shop.com"_s, u"fabricator"_s);
+    testsupport::awaitTask(client()->put(u"/activities/"_s + activity,
+        Json { { "assigned_to", fay.toLongLong() }, { "force_schedule", true } }));
+    const QStringList changes { u"activityEdit"_s, u"activityDateRowEdit"_s,
+        u"activityTimeRowEdit"_s, u"activityReschedule"_s, u"activityConfirmationSwitch"_s };
+    const auto offered = [&] {
+        QStringList shown;
+        for (const QString &name : changes) {
+            auto *control = window->findChild<QWidget *>(name);
+            if (control && control->isVisible())
+                shown.append(name);
+        }
+        return shown;
+    };
+    const auto menuEntries = [&] {
+        QStringList entries;
+        testsupport::whenShown<ui::PopupMenu>([&entries](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (!action->isSeparator())
+                    entries.append(action->data().toString());
+            menu->close();
+        });
+        press(u"activityMenu"_s);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !entries.isEmpty(); }));
+        return entries;
+    };
+    openPage(1280, 900);
+    EXPECT_EQ(offered(), changes);
+    EXPECT_EQ(menuEntries(),
+        QStringList({ u"edit"_s, u"complete"_s, u"reschedule"_s, u"cancel"_s, u"link_project"_s,
+            u"delete"_s }));
+
+    signInAs(u"fay@shop.com"_s);
+    openPage(1280, 900);
+    EXPECT_EQ(offered(), QStringList());
+    EXPECT_EQ(menuEntries(), QStringList({ u"complete"_s }));
+    // His own work goes on.
+    EXPECT_NE(waitForChild<QAbstractButton>(u"fieldCheckIn"_s), nullptr);
 }
 
 // Notes the server refuses on arrival keep their text in the waiting list, to be read and
@@ -2212,8 +2248,9 @@ TEST_F(ActivityDetailScreenTest, WithTheServerDownAnInstallIsCompletedWithItsSig
     EXPECT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
 }
 
-// The installer collects the sign-off left for later on his own computer: the owner's open page
-// of the job hears of it on its refresh, and the project's page lists it signed.
+// The installer collects the sign-off left for later on his own computer: the owner's page of the
+// job, left open in Portuguese, hears of it on its own and tells the customer's decision, who
+// signed and when, and the project's page lists it in her words, its mark named.
 TEST_F(ActivityDetailScreenTest, TheOfficeSeesASignOffTheInstallerCollected)
 {
     const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
@@ -2221,12 +2258,14 @@ TEST_F(ActivityDetailScreenTest, TheOfficeSeesASignOffTheInstallerCollected)
         client()->put(u"/activities/"_s + activity, Json { { "assigned_to", ivo.toLongLong() } }));
     testsupport::awaitTask(client()->post(u"/activities/"_s + activity + u"/complete"_s,
         Json { { "force", true }, { "skip_sign_off", true } }));
-    openPage(900, 1400);
-    const auto cardShown = [&] {
-        auto *card = window->findChild<QWidget *>(u"signOffToCollect"_s);
-        return card && card->isVisible();
+    const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+    openPage(1280, 720, portuguese);
+    const auto shown = [&](const char *name) {
+        auto *part = window->findChild<QWidget *>(QString::fromLatin1(name));
+        return part && part->isVisible();
     };
-    ASSERT_TRUE(testsupport::waitUntil(cardShown));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("signOffToCollect"); }));
+    EXPECT_FALSE(shown("signOffOutcome"));
 
     const QString token = QString::fromStdString(sendToBackend("POST", u"/auth/login"_s,
         Json { { "email", "ivo@shop.com" }, { "password", "fay-secret-1" } }, {})["data"]["token"]
@@ -2242,18 +2281,37 @@ TEST_F(ActivityDetailScreenTest, TheOfficeSeesASignOffTheInstallerCollected)
             token)["data"];
     ASSERT_EQ(signedOff.value("is_signed", false), true) << signedOff.dump();
 
-    press(u"activityRefresh"_s);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return !cardShown(); }));
+    // Nobody touches the page: it reads the job again as it does every half minute on screen,
+    // which the test brings forward.
+    auto *ticks = window->findChild<QTimer *>(u"pageRefreshTicks"_s);
+    ASSERT_NE(ticks, nullptr);
+    QObject::connect(ticks, &QTimer::timeout, ticks, [ticks] { ticks->stop(); });
+    ticks->start(0);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown("signOffOutcome"); }));
+    EXPECT_FALSE(shown("signOffToCollect"));
+    EXPECT_EQ(window->findChild<QLabel *>(u"signOffDecision"_s)->text(), u"Aceito"_s);
+    EXPECT_TRUE(window->findChild<QLabel *>(u"signOffSigner"_s)
+                    ->text()
+                    .startsWith(u"Assinado por Rita Gomes em "_s))
+        << window->findChild<QLabel *>(u"signOffSigner"_s)->text().toStdString();
+    // The office's page fits its window, the sign-off's card in view.
+    EXPECT_EQ(testsupport::widerThanWindow(window), QStringList());
+    window->findChild<QScrollArea *>(u"activityDetailScroll"_s)
+        ->ensureWidgetVisible(window->findChild<QWidget *>(u"activitySignOffCard"_s));
+    render(u"activity-sign-off-seen-pt-1280"_s);
 
-    open(u"/projects/detail/"_s + project, QLocale(QLocale::English));
+    open(u"/projects/detail/"_s + project, portuguese);
     window->resize(1280, 1400);
     QWidget *list = waitForChild<QWidget>(u"installSignOffsList"_s);
     ASSERT_NE(list, nullptr);
     const QList<ui::ListTile *> rows = list->findChildren<ui::ListTile *>();
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_TRUE(rows.first()->subtitle().endsWith(
-        u" · "_s + QString::fromStdString(signedOff["status"].get<std::string>())))
-        << rows.first()->subtitle().toStdString();
+    const QString subtitle = rows.first()->subtitle();
+    EXPECT_TRUE(subtitle.contains(u"Aceito · Rita Gomes"_s)) << subtitle.toStdString();
+    EXPECT_FALSE(subtitle.split(u" · "_s).contains(text(made["id"]))) << subtitle.toStdString();
+    auto *mark = list->findChild<QWidget *>(u"installSignOffAccepted"_s);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->toolTip(), u"Aceito"_s);
 }
 
 // An install completed with the server down, with a follow-up task (and its photo) and a return

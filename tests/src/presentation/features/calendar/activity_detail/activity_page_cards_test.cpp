@@ -117,7 +117,6 @@ TEST(ActivityProjectInfo, TheProjectBlockSaysWhatTheProjectHoldsInTheUsersUnits)
     ASSERT_GE(plainRows.size(), 2);
     EXPECT_EQ(plainRows[2].kind, Kind::Notes);
     EXPECT_EQ(plainRows[2].value, u"Add notes"_s);
-    EXPECT_EQ(siteContactLabel(u"es"_s), u"Contacto en el Sitio"_s);
 }
 
 TEST(ActivityAreaBreakdown, ListsTheActivitysAreasOnlyWhenTheDrawingHasSeveral)
@@ -217,8 +216,10 @@ TEST(ActivityHeaderCard, TitleBadgesBannersAndWhoCreatedIt)
         EXPECT_EQ(card->findChild<QWidget *>(u"activityOverdue"_s) != nullptr, c.overdue);
         EXPECT_EQ(card->findChild<QLabel *>(u"activityStatusBadge"_s)->text(), c.status);
         EXPECT_EQ(textOf(card.get(), u"activityConfirmationBadge"_s), c.confirmation);
-        EXPECT_EQ(card->findChild<QWidget *>(u"activityConfirmationSwitch"_s) != nullptr,
-            !c.confirmation.isEmpty());
+        // The switch keeps its place while the job is open, switchable until it is under way.
+        const auto *toggle = card->findChild<QWidget *>(u"activityConfirmationSwitch"_s);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->isEnabled(), !c.confirmation.isEmpty());
         const auto *bumped = card->findChild<QWidget *>(u"activityAutoBumped"_s);
         EXPECT_EQ(
             bumped ? labelTexts(const_cast<QWidget *>(bumped)).join(u' ').trimmed() : QString(),

@@ -80,18 +80,25 @@ INSTANTIATE_TEST_SUITE_P(States, ActivityPageState,
             ActivityBarAction::Start }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// An installer, who may neither edit nor delete jobs, is offered neither cancelling nor deleting.
-TEST(ActivityMenu, OffersCancellingAndDeletingOnlyToWhoMay)
+// An installer, who may neither edit nor delete jobs, is offered only what his own work on the
+// job takes: completing it and undoing its start.
+TEST(ActivityMenu, OffersChangingAndDeletingTheJobOnlyToWhoMay)
 {
     ScheduledActivity activity;
     activity.id = u"7"_s;
     activity.status = Status::Scheduled;
     EXPECT_EQ(activityMenuValues(activity, {}), kOpenMenu);
-    EXPECT_EQ(activityMenuValues(activity, { .mayCancel = false, .mayDelete = false }),
-        QStringList({ u"edit"_s, u"complete"_s, u"reschedule"_s, u"link_project"_s }));
-    EXPECT_EQ(activityMenuValues(activity, { .mayCancel = true, .mayDelete = false }),
+    EXPECT_EQ(activityMenuValues(activity, { .mayEdit = false, .mayDelete = false }),
+        QStringList({ u"complete"_s }));
+    EXPECT_EQ(activityMenuValues(activity, { .mayEdit = true, .mayDelete = false }),
         QStringList(
             { u"edit"_s, u"complete"_s, u"reschedule"_s, u"-"_s, u"cancel"_s, u"link_project"_s }));
+    activity.status = Status::InProgress;
+    EXPECT_EQ(activityMenuValues(activity, { .mayEdit = false, .mayDelete = false }),
+        QStringList({ u"undo_start"_s }));
+    activity.status = Status::Completed;
+    EXPECT_EQ(activityMenuValues(activity, { .mayEdit = false, .mayDelete = true }),
+        QStringList({ u"delete"_s }));
 }
 
 // The narrow list keeps its own 16 px around the cards; the wide layouts, rows or columns, sit

@@ -8,7 +8,10 @@
 #include "support/wait.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
+#include <QRect>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -35,6 +38,40 @@ inline QStringList waitingRows(const QWidget *window)
     for (auto *row : window->findChildren<ui::ListTile *>(QStringLiteral("waitingFieldAction")))
         if (row->isVisible())
             shown.append(row->text());
+    return shown;
+}
+
+/// Where each control the user may aim at stands in `window`.
+inline QHash<QWidget *, QRect> controlsShown(QWidget *window)
+{
+    QHash<QWidget *, QRect> shown;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        const bool aimed = qobject_cast<QAbstractButton *>(control)
+            || control->objectName().startsWith(QStringLiteral("checklistItem_"));
+        if (aimed && control->isVisible())
+            shown.insert(control, QRect(control->mapTo(window, QPoint()), control->size()));
+    }
+    return shown;
+}
+
+/// Where each named control the user may aim at stands in `window`, by its name: a control the
+/// page built again for a step stands where the one before it stood.
+inline QHash<QString, QRect> namedControlsShown(QWidget *window)
+{
+    QHash<QString, QRect> shown;
+    QSet<QString> twice;
+    const QHash<QWidget *, QRect> controls = controlsShown(window);
+    for (auto each = controls.cbegin(); each != controls.cend(); ++each) {
+        const QString name = each.key()->objectName();
+        if (name.isEmpty() || twice.contains(name))
+            continue;
+        if (shown.contains(name)) {
+            shown.remove(name);
+            twice.insert(name);
+            continue;
+        }
+        shown.insert(name, each.value());
+    }
     return shown;
 }
 

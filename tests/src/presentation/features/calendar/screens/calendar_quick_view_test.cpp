@@ -99,8 +99,8 @@ TEST_F(CalendarQuickViewTest, ANewDayAndStartGoThroughTheReschedule)
         testsupport::waitUntil([&] { return sheetNotice() == u"Activity rescheduled!"_s; }));
 }
 
-// An installer may neither move nor cancel his own job, nor change its notes, which are the
-// office's to decide: the quick view offers none of them.
+// An installer may neither move nor cancel his own job, nor change its notes or who takes part,
+// which are the office's to decide: the quick view offers none of them.
 TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChangeNoCancellingAndNoNotes)
 {
     signIn();
@@ -119,6 +119,7 @@ TEST_F(CalendarQuickViewTest, AnInstallersOwnJobOffersNoScheduleChangeNoCancelli
     EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewCancel"_s), nullptr);
     EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewSchedule"_s), nullptr);
     EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewAddNotes"_s), nullptr);
+    EXPECT_EQ(window->findChild<QAbstractButton *>(u"quickViewParticipants"_s), nullptr);
 }
 
 TEST_F(CalendarQuickViewTest, CancellingWithAReasonClosesTheSheetAndReopeningUndoesIt)

@@ -46,14 +46,25 @@ INSTANTIATE_TEST_SUITE_P(Statuses, ContractListStatus,
         ListStatusCase { "voided", "voided", 0xFF9E9E9E }),
     [](const auto &info) { return std::string(info.param.status); });
 
-TEST(InstallSignOffSubtitle, NamesTheSignOffByItsNumberElseItsId)
+// The row names the sign-off by its number, never by the record's id, and tells its state and
+// signer in the user's language.
+TEST(InstallSignOffSubtitle, NamesTheNumberTheStateAndTheSignerInTheUsersWords)
 {
     InstallSignOff signOff;
     signOff.id = u"41"_s;
-    signOff.status = u"signed"_s;
-    EXPECT_EQ(installSignOffSubtitle(signOff), u"41 · signed"_s);
+    signOff.status = u"sent"_s;
+    EXPECT_EQ(installSignOffSubtitle(signOff, AppLocalizations(u"en"_s)), u"Sent"_s);
     signOff.number = u"ISO-0007"_s;
-    EXPECT_EQ(installSignOffSubtitle(signOff), u"ISO-0007 · signed"_s);
+    signOff.status = u"accepted"_s;
+    signOff.isAccepted = true;
+    signOff.signedByName = u"Rita Gomes"_s;
+    EXPECT_EQ(installSignOffSubtitle(signOff, AppLocalizations(u"pt"_s, u"BR"_s)),
+        u"ISO-0007 · Aceito · Rita Gomes"_s);
+    signOff.isAccepted = false;
+    signOff.status = u"rejected"_s;
+    signOff.acceptanceType = u"rejected"_s;
+    EXPECT_EQ(installSignOffSubtitle(signOff, AppLocalizations(u"es"_s)),
+        u"ISO-0007 · Rechazado · Rita Gomes"_s);
 }
 
 } // namespace contractvaluestest
