@@ -45,9 +45,8 @@ QLabel *rowText(
 {
     auto *label = new ElidedLabel(text, parent);
     label->setFont(ui::theme().font(style));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    // A palette of its own would lose to the application's style sheet, which colours every label.
+    setTextColor(label, color);
     return label;
 }
 
