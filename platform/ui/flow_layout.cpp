@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
 
 FlowLayout::FlowLayout(QWidget *parent, int spacing)
@@ -73,13 +75,27 @@ void FlowLayout::setGeometry(const QRect &rect)
     arrange(rect, true);
 }
 
+namespace {
+
+// The size an item is given: its preferred width, and the height it needs at that width, which
+// is more than its preferred height for a card of fixed width whose texts wrap.
+QSize placedSize(const QLayoutItem *item)
+{
+    const QSize hint = item->sizeHint();
+    if (!item->hasHeightForWidth())
+        return hint;
+    return { hint.width(), std::max(hint.height(), item->heightForWidth(hint.width())) };
+}
+
+} // namespace
+
 QList<FlowLayout::Row> FlowLayout::rowsFor(int width) const
 {
     QList<Row> rows;
     for (QLayoutItem *item : _items) {
         if (item->widget() && item->widget()->isHidden())
             continue;
-        const QSize hint = item->sizeHint();
+        const QSize hint = placedSize(item);
         if (rows.isEmpty()
             || (!rows.last().items.isEmpty() && rows.last().width + _gap + hint.width() > width))
             rows.append(Row {});
@@ -98,7 +114,7 @@ void FlowLayout::placeRow(const Row &row, const QRect &area, int y) const
         share = qMax(0, area.width() - row.width) / qreal(row.items.size());
     qreal x = area.x() + share / 2;
     for (QLayoutItem *item : row.items) {
-        const QSize hint = item->sizeHint();
+        const QSize hint = placedSize(item);
         const int top = _spreadAround ? y + (row.height - hint.height()) / 2 : y;
         item->setGeometry(QRect(QPoint(qRound(x), top), hint));
         x += hint.width() + _gap + share;

@@ -76,6 +76,11 @@ QUrl buildMailtoUri(
     return QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
 }
 
+QUrl buildTelephoneUri(const QString &phone)
+{
+    return QUrl::fromEncoded("tel:" + QUrl::toPercentEncoding(phone.trimmed(), "+"));
+}
+
 QString whatsappDigits(const QString &phone, const std::optional<QString> &countryHint)
 {
     static const QRegularExpression nonDigit(u"[^0-9]"_s);

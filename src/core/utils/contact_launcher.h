@@ -18,6 +18,9 @@ bool launchContactUri(plugins::UrlLauncher *launcher, const QUrl &uri);
 QUrl buildMailtoUri(const QString &email, const std::optional<QString> &subject = std::nullopt,
     const std::optional<QString> &body = std::nullopt);
 
+/// "tel:" with the trimmed number percent-encoded, so that it cannot carry parts of its own.
+QUrl buildTelephoneUri(const QString &phone);
+
 /// The phone's digits with the country code of the hint in front, unless the phone is written
 /// with "+" or already starts with that code.
 QString whatsappDigits(const QString &phone, const std::optional<QString> &countryHint);

@@ -67,7 +67,8 @@ QWidget *projectPickerRow(const Project &project, const AppLocalizations &l10n)
     title->setObjectName(u"projectTitle"_s);
     column->addWidget(title);
     if (const auto subtitle = project.getSubtitleWithLocation()) {
-        QLabel *line = rowText(*subtitle, theme.text.bodySmall, theme.colors.outline);
+        // The muted text colour: the outline colour does not read on the sheets this row lies on.
+        QLabel *line = rowText(*subtitle, theme.text.bodySmall, theme.colors.onSurfaceVariant);
         line->setObjectName(u"projectSubtitle"_s);
         column->addWidget(line);
     }

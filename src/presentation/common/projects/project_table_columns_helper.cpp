@@ -2,7 +2,6 @@
 
 #include "core/theme/fixed_colors.h"
 #include "core/theme/radius_scale_theme.h"
-#include "core/utils/readable_color.h"
 #include "data/labels/project_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_scheduling.h"
@@ -125,9 +124,9 @@ QLabel *plainCellText(const QString &text, const QColor &color, int weight = 400
 QWidget *stageCell(const AppLocalizations &l10n, const Project &project)
 {
     const ui::Theme &theme = ui::theme();
+    // The tag reads its stage's colour in the theme in force, also after the theme changes.
     const QColor stage = QColor::fromRgba(project.stageColor());
-    const QColor text = ReadableColor::readableOn(stage, theme.colors.surface);
-    return rowTag({}, stageDisplayName(project, l10n), text, theme.text.labelSmall.withWeight(600),
+    return rowTag({}, stageDisplayName(project, l10n), stage, theme.text.labelSmall.withWeight(600),
         0.15, int(scaledRadius(theme, CornerRadii::circular(8)).topLeft.width()));
 }
 

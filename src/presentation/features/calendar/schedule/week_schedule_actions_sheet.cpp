@@ -105,9 +105,8 @@ private:
         pills->addWidget(rowTag(types.scheduledActivityIcon(_activity),
             types.scheduledActivityTypeLabel(l10n(), _activity), schedulechip::textColorOf(type),
             theme.text.labelMedium, 0.16, 12));
-        pills->addWidget(
-            rowPill(activityCurrentStateLabel(l10n(), state), ui::withAlpha(live, 0.14),
-                schedulechip::textColorOf(live), theme.text.labelMedium, 12));
+        pills->addWidget(rowTag(
+            {}, activityCurrentStateLabel(l10n(), state), live, theme.text.labelMedium, 0.14, 12));
         pills->addStretch(1);
         _column->addLayout(pills);
     }

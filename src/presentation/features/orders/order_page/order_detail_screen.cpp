@@ -72,6 +72,9 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
 
@@ -737,13 +740,17 @@ void OrderDetailScreen::exportToQuickBooks(const Order &order)
     const auto actions = _scope.notifier(orderActionsProvider);
     const QString id = order.id;
     const bool retry = mode.retry;
+    // The order the export answers with carries the id QuickBooks gave it.
+    auto exportedId = std::make_shared<std::optional<QString>>();
     OrderQuickBooksDialog dialog(order, mode,
         orderPageFormats(_scope).amountIn(order.currency, order.total),
-        { .exportOrder = [actions, id, retry]() -> QCoro::Task<void> {
+        { .exportOrder = [actions, id, retry, exportedId]() -> QCoro::Task<void> {
+             Order exported;
              if (retry)
-                 co_await actions->retryQuickBooksExport(id);
+                 exported = co_await actions->retryQuickBooksExport(id);
              else
-                 co_await actions->exportToQuickBooks(id);
+                 exported = co_await actions->exportToQuickBooks(id);
+             *exportedId = exported.quickbooksId;
          },
             .disable = [actions, id]() -> QCoro::Task<void> {
                 co_await actions->disableQuickBooksExport(id);
@@ -751,7 +758,8 @@ void OrderDetailScreen::exportToQuickBooks(const Order &order)
         this);
     dialog.exec();
     if (dialog.outcome() == OrderQuickBooksDialog::Outcome::Exported)
-        SnackBarHelper::showSuccess(this, texts::exportedToQuickBooksSuccess(l10n, {}));
+        SnackBarHelper::showSuccess(
+            this, texts::exportedToQuickBooksSuccess(l10n, exportedId->value_or(QString())));
     else if (dialog.outcome() == OrderQuickBooksDialog::Outcome::Disabled)
         SnackBarHelper::showWarning(this, texts::quickbooksExportDisabledSuccess(l10n));
 }

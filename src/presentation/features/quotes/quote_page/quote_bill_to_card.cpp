@@ -29,12 +29,6 @@ QString accountText(const OpaqueJson &account, std::string_view key)
     return {};
 }
 
-/// A "tel:" link whose number, percent-encoded, cannot carry parts of its own.
-QUrl telephoneUri(const QString &phone)
-{
-    return QUrl::fromEncoded("tel:" + QUrl::toPercentEncoding(phone.trimmed(), "+"));
-}
-
 } // namespace
 
 QString billToAccountAddress(const OpaqueJson &account)
@@ -90,7 +84,7 @@ QWidget *quoteBillToCard(
         auto *row = new InfoRow({ .label = texts::phone(l10n),
             .value = PhoneFormatter::format(phone, actions.country),
             .icon = u"phone"_s,
-            .onTap = [launch = actions.launch, phone] { launch(telephoneUri(phone)); } });
+            .onTap = [launch = actions.launch, phone] { launch(buildTelephoneUri(phone)); } });
         row->setObjectName(u"quoteBillToPhone"_s);
         column->addWidget(row);
     }

@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/quote_page/quote_client_card.h"
 
+#include "core/utils/contact_launcher.h"
 #include "core/utils/phone_formatter.h"
 #include "data/models/clients/client.h"
 #include "l10n/app_localizations.h"
@@ -23,7 +24,7 @@ bool clientFieldGiven(const std::optional<QString> &text)
 } // namespace
 
 QWidget *quoteClientCard(const AppLocalizations &l10n, const Client &client,
-    const std::optional<QString> &country, std::function<void()> openClient)
+    const std::optional<QString> &country, QuoteClientActions actions)
 {
     auto *rows = new QWidget;
     auto *column = new QVBoxLayout(rows);
@@ -31,19 +32,27 @@ QWidget *quoteClientCard(const AppLocalizations &l10n, const Client &client,
     auto *name = new InfoRow({ .label = texts::name(l10n),
         .value = client.name,
         .icon = u"person_outline"_s,
-        .onTap = std::move(openClient) });
+        .onTap = std::move(actions.openClient) });
     name->setObjectName(u"quoteClientName"_s);
     column->addWidget(name);
     if (clientFieldGiven(client.email)) {
-        column->addWidget(new InfoRow({ .label = texts::emailLabel(l10n),
+        auto *row = new InfoRow({ .label = texts::emailLabel(l10n),
             .value = *client.email,
             .icon = u"email"_s,
-            .copyable = true }));
+            .onTap = [writeTo = actions.writeTo, email = *client.email] { writeTo(email); },
+            .copyable = true });
+        row->setObjectName(u"quoteClientEmail"_s);
+        column->addWidget(row);
     }
     if (clientFieldGiven(client.phone)) {
-        column->addWidget(new InfoRow({ .label = texts::phone(l10n),
+        auto *row = new InfoRow({ .label = texts::phone(l10n),
             .value = PhoneFormatter::format(client.phone, country),
-            .icon = u"phone"_s }));
+            .icon = u"phone"_s,
+            .onTap = [launch = actions.launch, phone = *client.phone] {
+                launch(buildTelephoneUri(phone));
+            } });
+        row->setObjectName(u"quoteClientPhone"_s);
+        column->addWidget(row);
     }
     if (clientFieldGiven(client.address)) {
         column->addWidget(new InfoRow({ .label = texts::address(l10n),

@@ -30,6 +30,8 @@
 #include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_l10n.h"
 #include "presentation/common/company/company_timezone_provider.h"
+#include "presentation/common/email/compose_email_dialog.h"
+#include "presentation/common/email/email_action_sheet.h"
 #include "presentation/common/email/email_log_section.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -441,11 +443,33 @@ QWidget *QuoteDetailScreen::partyBlock(const Quote &quote)
     }
     if (!quote.project || !quote.project->client)
         return nullptr;
-    return quoteClientCard(pageTexts(this), *quote.project->client, companyCountryCode(_scope),
-        [this, clientId = quote.project->client->id] {
-            if (router::Router *router = routerOf(this))
-                pushClientDetailFromEmbedded(this, *router, clientId);
-        });
+    const Client &client = *quote.project->client;
+    return quoteClientCard(pageTexts(this), client, companyCountryCode(_scope),
+        { .openClient =
+                [this, clientId = client.id] {
+                    if (router::Router *router = routerOf(this))
+                        pushClientDetailFromEmbedded(this, *router, clientId);
+                },
+            .writeTo = [this, projectId = quote.projectId, client](
+                           const QString &email) { writeTo(email, projectId, client); },
+            .launch = [this](const QUrl &link) { launchLink(link); } });
+}
+
+void QuoteDetailScreen::writeTo(
+    const QString &email, const QString &projectId, const Client &client)
+{
+    const plugins::Registry *registry = _scope.read(pluginRegistryProvider);
+    QPointer<QuoteDetailScreen> self(this);
+    showEmailActions(this, email,
+        { .openComposer =
+                [self, projectId, client](const QString &address) {
+                    if (self)
+                        showComposeEmailDialog(self, self->_scope,
+                            projectId.isEmpty() ? std::nullopt : std::optional(projectId),
+                            { .client = client, .clientId = client.id, .recipient = address });
+                },
+            .launcher = registry ? registry->get<plugins::UrlLauncher>(plugins::names::kUrlLauncher)
+                                 : nullptr });
 }
 
 QWidget *QuoteDetailScreen::mapBlock(const Quote &quote)

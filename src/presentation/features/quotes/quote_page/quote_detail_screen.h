@@ -18,6 +18,7 @@ class ClockTimer;
 class QScrollArea;
 class QUrl;
 class QStackedLayout;
+struct Client;
 struct Quote;
 
 namespace ui {
@@ -73,6 +74,9 @@ private:
     void openLocation(const QString &location);
     void openOrder(const QString &orderId);
     void launchLink(const QUrl &link);
+    /// Offers the ways of writing to the client's address, a mail written here logged against
+    /// the quote's project and the client.
+    void writeTo(const QString &email, const QString &projectId, const Client &client);
     void sendToClient();
     void submitForApproval();
     void markAccepted();

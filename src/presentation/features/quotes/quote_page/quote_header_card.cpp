@@ -5,6 +5,7 @@
 #include "core/services/date_time_format_extension.h"
 #include "core/theme/fixed_colors.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_labels.h"
@@ -16,6 +17,7 @@
 #include "presentation/common/quotes/quote_status_badge.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
+#include "presentation/common/widgets/status/quickbooks_only_badge.h"
 #include "presentation/common/widgets/status/status_badge.h"
 #include "presentation/features/quotes/quote_page/activity/quote_view_tracker.h"
 #include "presentation/features/quotes/quote_page/decisions/quote_acceptance.h"
@@ -125,8 +127,6 @@ QuoteHeaderCard::QuoteHeaderCard(const Quote &quote, QuoteHeaderOptions options,
             new QuoteFollowUpRow(quote, _options.timeZone, _options.setFollowUpsStopped, this));
     if (quoteAcceptanceShown(quote))
         contentLayout()->addWidget(acceptanceBox(quote));
-    if (_options.quickBooksAssociation)
-        contentLayout()->addWidget(_options.quickBooksAssociation, 0, Qt::AlignLeft);
 }
 
 QWidget *QuoteHeaderCard::identityRow(const Quote &quote)
@@ -153,6 +153,13 @@ QWidget *QuoteHeaderCard::identityRow(const Quote &quote)
     if (quote.salespersonName && !quote.salespersonName->isEmpty()) {
         column->addWidget(new StatusBadge({ .label = *quote.salespersonName, .icon = u"person"_s }),
             0, Qt::AlignLeft);
+    }
+    if (isQuickBooksOnly(quote)) {
+        auto *badge = new QuickBooksOnlyBadge;
+        badge->setObjectName(u"quoteQuickBooksOnly"_s);
+        column->addWidget(badge, 0, Qt::AlignLeft);
+        if (_options.quickBooksAssociation)
+            column->addWidget(_options.quickBooksAssociation, 0, Qt::AlignLeft);
     }
     if (quote.project)
         column->addWidget(projectLink(quote), 0, Qt::AlignLeft);
@@ -198,8 +205,10 @@ QWidget *QuoteHeaderCard::validityRow(const Quote &quote)
         block->setObjectName(u"quoteValidUntil"_s);
         block->contentLayout()->addWidget(mutedText(texts::validUntil(l10n)));
         auto *dateRow = new QHBoxLayout;
+        // The month's short name and the day, in the language's order: "Feb 3", "3 de fev.".
         auto *date = new QLabel(quote.validUntil
-                ? l10n.formatShortDate(quote.validUntil->toQDateTime().toLocalTime().date())
+                ? dateContext(l10n).formatShortDate(
+                    QDateTime(quote.validUntil->toQDateTime().toLocalTime().date(), QTime(12, 0)))
                 : u"—"_s);
         date->setObjectName(u"quoteValidUntilDate"_s);
         dateRow->addWidget(date);

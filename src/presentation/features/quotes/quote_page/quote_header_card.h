@@ -18,7 +18,8 @@ struct QuoteHeaderOptions {
     std::function<void()> openProject;
     std::function<void()> pickValidUntil;
     SetQuoteFollowUpsStopped setFollowUpsStopped;
-    /// Shown under the rest for a quote that came from QuickBooks alone; the card owns it.
+    /// Shown under the QuickBooks mark of a quote that came from QuickBooks alone; the card owns
+    /// it.
     QWidget *quickBooksAssociation = nullptr;
 };
 

@@ -6,7 +6,6 @@
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/company/company_manager.h"
-#include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
@@ -174,15 +173,26 @@ QCoro::Task<> CompanyDangerZone::runDeletionChange(bool request)
     const Busy busy = _busy;
     busy.setBusy(true);
     const auto company = _scope.notifier(companyManagerProvider);
-    auto changing = awaitAction(
-        this, request ? company->requestDeletion(*companyId) : company->cancelDeletion(*companyId));
-    const bool changed = co_await std::move(changing);
+    std::exception_ptr failure;
+    try {
+        auto changing
+            = request ? company->requestDeletion(*companyId) : company->cancelDeletion(*companyId);
+        co_await std::move(changing);
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!self)
         co_return;
     busy.setBusy(false);
-    if (!changed)
-        co_return;
     const AppLocalizations l10n = pageTexts(this);
+    if (failure) {
+        // The refusal says what was being done before the reason the server gave.
+        SnackBarHelper::showError(this,
+            (request ? texts::failedToRequestCompanyDeletion(l10n)
+                     : texts::failedToCancelCompanyDeletion(l10n))
+                + u": "_s + friendlyErrorMessage(failure));
+        co_return;
+    }
     SnackBarHelper::showSuccess(this,
         request ? texts::companyDeletionRequestedSuccess(l10n)
                 : texts::companyDeletionCancelledSuccess(l10n));

@@ -8,6 +8,7 @@
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/settings/shared/settings_colors.h"
@@ -105,10 +106,13 @@ DepartmentCard::DepartmentCard(const AppLocalizations &l10n, const ActivityTypeL
     name->setWordWrap(true);
     column->addWidget(name);
     if (department.description && !department.description->isEmpty()) {
-        auto *description = new QLabel(*department.description);
+        // Two lines at most, the second ending in an ellipsis where the description goes on.
+        auto *description = new HighlightedText;
         description->setObjectName(u"departmentCardDescription"_s);
         description->setTextFormat(Qt::PlainText);
+        description->setText(*department.description);
         description->setWordWrap(true);
+        description->setMaximumLines(2);
         description->setMaximumHeight(description->fontMetrics().lineSpacing() * 2 + 2);
         keepMutedText(description);
         column->addWidget(description);

@@ -2,6 +2,7 @@
 // used with the mouse; its pictures go to build/ui-renders/order-page-*.png.
 
 #include "../../auth/screens/auth_screen_fixture.h"
+#include "../../integrations/quickbooks/quickbooks_consent.h"
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
@@ -19,6 +20,7 @@
 #include "presentation/features/orders/order_page/order_payment_dialog.h"
 #include "presentation/features/orders/order_page/order_plan_card.h"
 #include "presentation/features/orders/order_page/order_plan_dialog.h"
+#include "presentation/features/orders/order_page/order_quickbooks_dialog.h"
 #include "presentation/features/orders/order_page/order_share_link.h"
 #include "presentation/features/orders/order_page/order_share_link_dialog.h"
 #include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
@@ -1004,5 +1006,28 @@ INSTANTIATE_TEST_SUITE_P(Looks, OrderPageRender,
         return std::to_string(info.param.width) + "_" + info.param.language
             + (info.param.dark ? "_dark" : "_light");
     });
+
+// The export's message names the id QuickBooks gave the order, as the order is then stored.
+TEST_F(OrderPageTest, AnExportToQuickBooksSaysTheIdItWasGiven)
+{
+    ASSERT_NO_FATAL_FAILURE(quickbookstest::allowQuickBooksConsent(
+        *container.read(apiClientProvider), backend->baseUrl()));
+    const Json made = order();
+    openOrder(made);
+    ASSERT_TRUE(appears("orderDetailMenu"));
+    whenShown<OrderQuickBooksDialog>([](OrderQuickBooksDialog *dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QAbstractButton *>(u"orderQuickBooksConfirm"_s), Qt::LeftButton);
+    });
+    pickNextMenuEntry(u"export_qb"_s);
+    QTest::mouseClick(shownNamed("orderDetailMenu"), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([this] { return notice().startsWith(u"Exported to QuickBooks"_s); }))
+        << notice().toStdString();
+    const Json stored = get(u"/orders/"_s + QString::fromStdString(made["id"].get<std::string>()));
+    ASSERT_TRUE(stored["quickbooks_id"].is_string()) << stored.dump();
+    EXPECT_EQ(notice(),
+        u"Exported to QuickBooks successfully! ID: "_s
+            + QString::fromStdString(stored["quickbooks_id"].get<std::string>()));
+}
 
 } // namespace orderdetailscreentest

@@ -1,6 +1,8 @@
 #include "quote_page_fixture.h"
 
 #include "core/navigation/push_page.h"
+#include "core/providers/platform_providers.h"
+#include "data/models/quotes/quote.h"
 #include "presentation/common/audit/elided_line.h"
 #include "presentation/common/company/company_form_documents_provider.h"
 #include "presentation/common/email/email_log_tile.h"
@@ -8,6 +10,12 @@
 #include "presentation/common/payments/payment_method_selector_field.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/common/widgets/cross_fade_switcher.h"
+#include "presentation/common/widgets/status/quickbooks_only_badge.h"
+#include "presentation/features/quotes/quote_page/quote_header_card.h"
+
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
 
 #include "ui/bottom_sheet.h"
 #include "ui/buttons/radio_button.h"
@@ -921,6 +929,90 @@ TEST_F(QuoteDetailScreens, ACheckedCompanyFormGoesWithTheQuote)
     click(u"sendQuoteSend"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "sent"; }));
     EXPECT_TRUE(backend->log().contains(u"Attached forms: Warranty.pdf"_s));
+}
+
+/// The quote page with the links it hands to outside programs kept instead of opened.
+class QuoteClientLinks : public QuoteDetailScreens {
+protected:
+    void SetUp() override
+    {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(pluginRegistryProvider, &std::as_const(registry));
+        QuoteDetailScreens::SetUp();
+    }
+
+    plugins::Registry registry;
+    QList<QUrl> opened;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) {
+        opened.append(url);
+        return true;
+    } };
+};
+
+TEST_F(QuoteClientLinks, TheClientsAddressOffersTheMailProgramAndTheirPhoneTheDialler)
+{
+    const QString client = idText(Json { { "id", storedProject()["client_id"] } });
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/clients/"_s + client, Json { { "phone", "+1 512 555 0199" } }));
+    openQuote();
+    QPointer<QWidget> root(window);
+    testsupport::detail::actOnceFound(
+        [root]() -> QObject * {
+            return root ? testsupport::shownChild<QWidget>(*root, u"emailMailAppTile"_s) : nullptr;
+        },
+        [](QObject *tile) { QTest::mouseClick(static_cast<QWidget *>(tile), Qt::LeftButton); });
+    QTest::mouseClick(shown<QWidget>(u"quoteClientEmail"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened.takeFirst(), QUrl(u"mailto:ann@lee.com"_s));
+
+    QTest::mouseClick(shown<QWidget>(u"quoteClientPhone"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !opened.isEmpty(); }));
+    EXPECT_EQ(opened.takeFirst(), QUrl::fromEncoded("tel:+1%20512%20555%200199"));
+}
+
+TEST_F(QuoteDetailScreens, TheValidUntilDateReadsAsTheMonthsShortNameAndTheDay)
+{
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/quotes/"_s + quoteId, Json { { "valid_until", "2027-02-03" } }));
+    const struct {
+        const char *language;
+        const char *month;
+    } cases[] = { { "en", "Feb" }, { "pt_BR", "fev" }, { "es", "feb" } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        delete window;
+        window = nullptr;
+        openQuote(1280, 720, QLocale(QString::fromLatin1(c.language)));
+        const QString date = shown<QLabel>(u"quoteValidUntilDate"_s)->text();
+        EXPECT_TRUE(date.contains(QString::fromLatin1(c.month))) << date.toStdString();
+        EXPECT_TRUE(date.contains(u'3')) << date.toStdString();
+        EXPECT_FALSE(date.contains(u"2027"_s) || date.contains(u'/')) << date.toStdString();
+    }
+}
+
+TEST(QuoteHeaderQuickBooks, AQuoteOfQuickBooksAloneCarriesItsMark)
+{
+    Quote imported;
+    imported.id = u"q-1"_s;
+    imported.source = u"quickbooks"_s;
+    Quote tied = imported;
+    tied.projectId = u"p-1"_s;
+    Quote manual;
+    manual.id = u"q-2"_s;
+    const struct {
+        const char *name;
+        const Quote &quote;
+        bool marked;
+    } cases[] = { { "imported alone", imported, true }, { "imported into a project", tied, false },
+        { "made here", manual, false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QuoteHeaderCard card(c.quote, {});
+        EXPECT_EQ(
+            card.findChild<QuickBooksOnlyBadge *>(u"quoteQuickBooksOnly"_s) != nullptr, c.marked);
+    }
 }
 
 } // namespace quotedetailscreentest

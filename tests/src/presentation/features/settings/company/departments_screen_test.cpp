@@ -3,11 +3,13 @@
 #include "core/errors/app_exception.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/team/department_manager.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/features/settings/company/departments/department_card.h"
 #include "presentation/features/settings/company/departments/department_form_dialog.h"
 #include "presentation/features/settings/company/departments/department_form_rules.h"
 #include "presentation/features/settings/company/departments/departments_screen.h"
 
+#include "support/cut_labels.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -243,6 +245,44 @@ TEST_F(DepartmentsTest, TheManagerThrowsARefusedWriteAndStaysIdle)
     EXPECT_EQ(created.name, u"Production"_s);
     const auto after = container.read(departmentManagerProvider);
     EXPECT_TRUE(after.hasValue() && !after.hasError() && !after.isLoading());
+}
+
+// Three to a row at the default window, a card holds its whole chips and its description cut at
+// two lines with an ellipsis, whatever wraps inside it.
+TEST_F(DepartmentsTest, ACardAtThreeColumnsShowsEveryChipAndItsDescriptionsTwoLines)
+{
+    signInToBackend(true);
+    for (const char *name : { "Production", "Install crew", "Service" }) {
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(u"/departments"_s,
+                    Json { { "name", name }, { "color", "#FF9800" },
+                        { "activity_types",
+                            Json::array({ "fabrication", "install", "measurement" }) },
+                        { "description",
+                            "Builds the boxes, fits the doors and drawers, "
+                            "checks every finish before the truck leaves and "
+                            "keeps the shop floor swept for the next job" } }));
+    }
+    ASSERT_TRUE(openDepartments());
+    ASSERT_TRUE(waitUntil([this] { return window->findChildren<DepartmentCard *>().size() == 3; }));
+    testsupport::finishAnimations(*window);
+    const QList<DepartmentCard *> cards = window->findChildren<DepartmentCard *>();
+    EXPECT_EQ(cards.first()->y(), cards.last()->y()) << "three cards to a row";
+    EXPECT_EQ(testsupport::cutLabels(window), QStringList());
+    for (DepartmentCard *card : cards) {
+        const QList<PillLabel *> chips = card->findChildren<PillLabel *>();
+        ASSERT_EQ(chips.size(), 3);
+        for (PillLabel *chip : chips) {
+            const QRect inCard(chip->mapTo(card, QPoint()), chip->size());
+            EXPECT_TRUE(chip->isVisibleTo(card) && card->rect().contains(inCard))
+                << chip->text().toStdString() << " lies outside its card";
+        }
+        const auto *description = card->findChild<QLabel *>(u"departmentCardDescription"_s);
+        ASSERT_TRUE(description);
+        EXPECT_GE(description->height(), 2 * description->fontMetrics().lineSpacing());
+    }
+    render(u"departments-three-columns-1280"_s);
 }
 
 TEST_F(DepartmentsTest, RendersLightAndDark)
