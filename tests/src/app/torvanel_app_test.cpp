@@ -627,7 +627,8 @@ TEST_P(ClockOfTheUser, TimesFollowTheUsersClock)
 INSTANTIATE_TEST_SUITE_P(Settings, ClockOfTheUser,
     testing::Values(ClockCase { "twelveHour", "12h", u"3:05 PM"_s },
         ClockCase { "twentyFourHour", "24h", u"15:05"_s },
-        ClockCase { "notSet", std::nullopt, u"15:05"_s },
+        // No clock chosen: the clock of the user's language, English's 12 hours.
+        ClockCase { "notSet", std::nullopt, u"3:05 PM"_s },
         ClockCase { "unknownText", "12", u"15:05"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 

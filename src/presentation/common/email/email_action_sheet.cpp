@@ -67,7 +67,7 @@ std::optional<EmailTarget> chooseEmailTarget(QWidget *context, const QString &em
     }
 }
 
-void showEmailActions(QWidget *context, const QString &email, const EmailActionsOptions &options)
+void showEmailActions(QWidget *context, QString email, const EmailActionsOptions &options)
 {
     const QPointer<QWidget> caller(context);
     const std::optional<EmailTarget> target = options.choose(context, email);

@@ -30,5 +30,6 @@ struct EmailActionsOptions {
 };
 
 /// What happens when the user clicks an e-mail address: the sheet, then the compose dialog or
-/// the mail program with the trimmed address.
-void showEmailActions(QWidget *context, const QString &email, const EmailActionsOptions &options);
+/// the mail program with the trimmed address. The address is kept by value: the sheet's own event
+/// loop may rebuild the row that held it.
+void showEmailActions(QWidget *context, QString email, const EmailActionsOptions &options);

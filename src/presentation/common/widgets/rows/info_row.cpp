@@ -60,8 +60,11 @@ InfoRow::InfoRow(InfoRowOptions options, QWidget *parent)
 
 void InfoRow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (_options.onTap && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint()))
-        _options.onTap();
+    const bool tapped = _options.onTap && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
     QWidget::mouseReleaseEvent(event);
+    // A tap may open a dialog whose own loop rebuilds the page, this row with it: it runs once
+    // the release is over, from a copy of its own.
+    if (tapped)
+        QMetaObject::invokeMethod(this, [tap = _options.onTap] { tap(); }, Qt::QueuedConnection);
 }

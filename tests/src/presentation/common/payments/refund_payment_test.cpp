@@ -253,7 +253,7 @@ TEST_F(RefundFlow, ACardFeeGivenBackIsSaidAndNotRecordedOnThePayment)
         Json { { "transaction", transaction.toJson() } });
     answerRecorded(50);
     start(payment(u"stripe"_s, u"ch_1"_s, u"qb-9"_s));
-    refundTyped(u"5000"_s);
+    refundTyped(u"50.00"_s);
     EXPECT_EQ(outcome(), std::optional(true));
     EXPECT_EQ(server.requests().last().json()["amount"], 50.0);
     EXPECT_EQ(snackText(),

@@ -1173,7 +1173,10 @@ TEST_F(InvoicePageTest, AMailReadsInTheCompanysZoneAndLanguage)
     ASSERT_EQ(logs.size(), 1u) << logs.dump();
     const QDateTime sent = QDateTime::fromString(
         QString::fromStdString(logs[0]["created_at"].get<std::string>()), Qt::ISODateWithMs);
-    const QString inSaoPaulo = sent.toTimeZone(QTimeZone("America/Sao_Paulo")).toString(u"HH:mm"_s);
+    // The hour and minute as the English user's 12-hour clock writes them.
+    const QTime atSaoPaulo = sent.toTimeZone(QTimeZone("America/Sao_Paulo")).time();
+    const QString inSaoPaulo
+        = QString::number((atSaoPaulo.hour() + 11) % 12 + 1) + atSaoPaulo.toString(u":mm"_s);
     openInvoice(id, QSize(1280, 900), QLocale(QLocale::Portuguese, QLocale::Brazil));
     const auto text = [this](const char *name) {
         const auto *label = qobject_cast<const QLabel *>(shownNamed(name));

@@ -962,6 +962,10 @@ TEST_F(QuoteClientLinks, TheClientsAddressOffersTheMailProgramAndTheirPhoneTheDi
             return root ? testsupport::shownChild<QWidget>(*root, u"emailMailAppTile"_s) : nullptr;
         },
         [](QObject *tile) { QTest::mouseClick(static_cast<QWidget *>(tile), Qt::LeftButton); });
+    // The client's rows come with the page's read of the client.
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return shown<QWidget>(u"quoteClientEmail"_s) && shown<QWidget>(u"quoteClientPhone"_s);
+    }));
     QTest::mouseClick(shown<QWidget>(u"quoteClientEmail"_s), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] { return !opened.isEmpty(); }));
     EXPECT_EQ(opened.takeFirst(), QUrl(u"mailto:ann@lee.com"_s));
