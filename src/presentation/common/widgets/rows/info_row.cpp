@@ -66,5 +66,6 @@ void InfoRow::mouseReleaseEvent(QMouseEvent *event)
     // A tap may open a dialog whose own loop rebuilds the page, this row with it: it runs once
     // the release is over, from a copy of its own.
     if (tapped)
-        QMetaObject::invokeMethod(this, [tap = _options.onTap] { tap(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [tap = _options.onTap] { tap(); }, Qt::QueuedConnection);
 }

@@ -129,6 +129,7 @@ TEST_F(ClientPageCards, TheClientsOwnLinesOpenTheirLinks)
     EXPECT_TRUE(shown("clientPhone2Line"));
     EXPECT_FALSE(shown("clientNoContactInfo"));
     QTest::mouseClick(shownChild<QWidget>(u"clientCellLine"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !opened.isEmpty(); }));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.at(0).toString().endsWith(u"/15125550100"_s))
         << opened.at(0).toString().toStdString();
