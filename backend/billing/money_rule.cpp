@@ -224,14 +224,19 @@ void requireOpenHolders(const JobMoney &job, const Write &write)
 }
 
 // Whether the write put more money where the payment counts: made, restored, grown, paying
-// another record, or on an invoice the write restored or billed to another order.
+// another record, or on an invoice the write made, restored or billed to another order (money
+// paid toward the order lands on an invoice made after it).
 bool addedMoney(const Write &write, const PlacedPayment &placed)
 {
     if (placed.net <= 0 || placed.carried)
         return false;
-    if (placed.pays == Pays::invoice
-        && (write.arrived.contains({ "invoices", *placed.own })
-            || write.moved.contains({ "invoices", *placed.own })))
+    const auto cameToInvoice = [&](const std::optional<std::int64_t> &invoice) {
+        return invoice
+            && (write.arrived.contains({ "invoices", *invoice })
+                || write.moved.contains({ "invoices", *invoice }));
+    };
+    if ((placed.pays == Pays::invoice && cameToInvoice(placed.own))
+        || cameToInvoice(placed.invoice))
         return true;
     const auto state = write.states.find({ "payments", placed.id() });
     if (state == write.states.end())

@@ -364,7 +364,7 @@ TEST(JobMoneyRefusals, AreSaidInTheUsersLanguage)
             "A deposit cannot be recorded on this quote." },
         { "pt-BR", "1.250,00 pagos", "Já existe um pedido para este orçamento.",
             "Não é possível registrar uma entrada neste orçamento." },
-        { "es", "1250,00", "Ya existe un pedido para este presupuesto.",
+        { "es", "1.250,00", "Ya existe un pedido para este presupuesto.",
             "No se puede registrar un depósito en este presupuesto." },
     };
     for (const auto &c : languages) {

@@ -295,6 +295,29 @@ TEST(OrderPayments, TakenOnAnInvoicedOrderPayTheInvoiceThatOwes)
     EXPECT_EQ(amountInCents(order, "balance_due"), amountInCents(final, "balance_due"));
 }
 
+// Money the order holds before it is invoiced lands on the invoice made from it; an invoice too
+// small for it (a deposit invoice when more than the deposit is paid) is refused with nothing
+// stored, for the order's money would stand above that invoice's total.
+TEST(OrderPayments, HeldBeforeInvoicingRefuseAnInvoiceTooSmallForThem)
+{
+    BillingShop s;
+    const QString orderId = s.order(lineDiscountedKitchenQuote(),
+        Json { { "deposit_required", true }, { "deposit_percentage", 30 } });
+    ASSERT_EQ(s.payOrder(orderId, 2000.35).status, 200);
+    const Reply deposit = s.backend.json(
+        "POST", u"/invoices/from-order/"_s + orderId, Json { { "mode", "deposit_first" } }, s.ann);
+    EXPECT_EQ(deposit.status, 422) << deposit.bytes.toStdString();
+    EXPECT_EQ(deposit.json["error_code"], "amount_above_invoice_balance");
+    Json order = s.orderRecord(orderId);
+    EXPECT_TRUE(order["invoices"].empty()) << order.dump();
+    EXPECT_EQ(amountInCents(order, "amount_paid"), 200035);
+
+    const Json full = s.invoiceFromOrder(orderId, "full");
+    EXPECT_EQ(amountInCents(full, "total_paid"), 200035);
+    order = s.orderRecord(orderId);
+    EXPECT_EQ(amountInCents(order, "balance_due"), amountInCents(full, "balance_due"));
+}
+
 TEST(OrderInvoiceLines, KeepEachLinesQuantityAndPriceAndSumByTheFiguresRule)
 {
     BillingShop s;

@@ -72,7 +72,8 @@ TEST_F(MetricEuroShop, PricedByTheMetreEveryDocumentIsInEurosToTheCent)
     const QString starter = testsupport::awaitTask(catalog->addStarterCatalog()).id;
     const auto pricing = container.read(layoutPricingProvider);
     ASSERT_GT(
-        testsupport::awaitTask(pricing->priceStarterByRun(851.20, std::nullopt, 1451.60, 601.40)), 0);
+        testsupport::awaitTask(pricing->priceStarterByRun(851.20, std::nullopt, 1451.60, 601.40)),
+        0);
     QMap<QString, CatalogItem> items;
     for (const CatalogItem &item : testsupport::awaitTask(catalog->allItems(starter, {}, {})))
         items.insert(item.sku, item);
