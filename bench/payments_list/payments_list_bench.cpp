@@ -54,7 +54,9 @@ std::string replyBytes()
 
 PaymentListFormats formats()
 {
-    return { .money = [](double amount) { return u"$"_s + QString::number(amount, 'f', 2); },
+    return { .money
+        = [](double amount,
+              const std::optional<QString> &) { return u"$"_s + QString::number(amount, 'f', 2); },
         .date = [](const DateTime &at) { return at.toIsoDate(); },
         .showAmounts = true };
 }
