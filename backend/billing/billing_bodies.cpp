@@ -33,6 +33,8 @@ FieldShape invoiceLineShape()
         optional("unit", FieldShape::text(255).orNull()),
         optional("tax_category", FieldShape::text(255)),
         optional("is_taxable", FieldShape::boolean()),
+        // The rate the line is taxed at, which the document's tax line names.
+        optional("tax_rate", FieldShape::percent()),
         optional("area_name", FieldShape::text(255).orNull()),
     });
 }

@@ -7,6 +7,7 @@
 #include "backend/reports/report_query.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/owned_fields.h"
 #include "backend/server/route_rows.h"
 
@@ -355,14 +356,12 @@ std::vector<Route<OpenCall>> Api::billingOpenRoutes()
     using Row = Route<OpenCall>;
     return {
         // A program reads what is due, a browser the page that says how to pay it.
-        Row { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
+        linkRow(Row { "GET", u"/invoice-links/pay/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond,
-                    _invoicePaymentLinks.open(path.parameter(u"token"_s),
-                        call.request.header("Accept").contains("text/html")));
-            } }
-            .answeringAt({ { { "GET" }, u"/invoice-links/pay/:token"_s,
-                { "application/json", "text/html" } } }),
+                    _invoicePaymentLinks.open(path.parameter(u"token"_s), wantsPage(call.request)));
+            } }.answeringAt({ { { "GET" }, u"/invoice-links/pay/:token"_s,
+            { "application/json", "text/html" } } })),
     };
 }
 

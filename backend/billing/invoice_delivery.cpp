@@ -191,6 +191,31 @@ InvoiceDelivery::InvoiceMail InvoiceDelivery::mailOf(std::int64_t companyId, con
     return mail;
 }
 
+InvoiceDelivery::InvoiceMail InvoiceDelivery::installmentMail(
+    std::int64_t companyId, const Json &invoice, const Json &installment, const std::string &note)
+{
+    using namespace invoicedelivery;
+    const MailReader reader = readerOf(_db, companyId, readerRecord(_records, companyId, invoice));
+    const std::string number = textOf(invoice, "invoice_number");
+    InvoiceMail mail;
+    mail.subject = reader.say({ "Instalment of your invoice", "Parcela da sua fatura",
+                       "Cuota de su factura" })
+        + (number.empty() ? "" : " " + number);
+    const Json count = installment.value("installment_number", Json());
+    mail.html = "<p>" + reader.say({ "Instalment", "Parcela", "Cuota" })
+        + (count.is_number_integer() ? " " + std::to_string(count.get<std::int64_t>()) : "") + ": "
+        + htmlText(moneyText(amountOf(installment, "amount"),
+            toStd(invoiceCurrency(_db, companyId, invoice)), reader));
+    if (const std::string due = textOf(installment, "due_date"); !due.empty())
+        mail.html += "<br>" + reader.say({ "Due date", "Vencimento", "Vencimiento" }) + ": "
+            + htmlText(dayText(due, reader.locale));
+    mail.html += "</p>";
+    // The sender's words are text: what looks like markup in them is shown as typed.
+    if (!note.empty())
+        mail.html += "<p>" + htmlText(note) + "</p>";
+    return mail;
+}
+
 Response InvoiceDelivery::emailPreview(
     std::int64_t companyId, const Json &invoice, const Request &request)
 {

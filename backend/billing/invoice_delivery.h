@@ -39,6 +39,11 @@ public:
     /// invoice is not to pay) and the names of the PDFs it carries.
     InvoiceMail mailOf(std::int64_t companyId, const Json &invoice, const std::string &note,
         const std::optional<QString> &payLink, const Json &attachments);
+    /// The reminder of one of the invoice's instalments, as its reader reads it: which
+    /// instalment, what it comes to in the invoice's currency and when it is due, then the
+    /// sender's `note`.
+    InvoiceMail installmentMail(std::int64_t companyId, const Json &invoice,
+        const Json &installment, const std::string &note);
 
     /// POST /invoices/{id}/share-pdf: keeps one PDF (`pdf`, a "%PDF-" file within the size cap,
     /// with its `label`); `replace` 1 drops those kept before.

@@ -10,6 +10,7 @@
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 #include "document_figures/document_figures.h"
@@ -154,12 +155,29 @@ Response InvoicePaymentLinks::open(const QString &token, bool page)
     find.run();
     const auto scope = scopeOf(companyId, "invoices");
     const auto invoice = _records.find(scope, invoiceId);
+    // Refused in the language of the client the invoice was sent to, as its mail was written.
+    const auto reader = [&] {
+        const MailReader words = readerOf(
+            _db, companyId, invoice ? readerRecord(_records, companyId, *invoice) : Json());
+        return LinkReader { words.locale.bcp47Name().toStdString(), companyName(_db, companyId) };
+    };
     if (!invoice)
-        throw ApiError(404, "not_found", "This link is not valid.");
+        throw LinkRefused(404, "not_found", "This link is not valid.", reader());
     // Nothing is left to pay on a paid or cancelled invoice: its link ends as an expired one.
     const std::string status = textOf(*invoice, "status");
-    if (expiresAt <= clockNow().toSecsSinceEpoch() || status == "paid" || status == "cancelled")
-        throw ApiError(410, "link_gone", "This link is no longer active.");
+    const std::string number = textOf(*invoice, "invoice_number");
+    if (status == "paid")
+        throw LinkRefused(410, "link_gone", "This link is no longer active.", reader(),
+            SpokenText { "Invoice " + number + " is paid: nothing is left to pay. Thank you!",
+                "A fatura " + number + " está paga: não há nada a pagar. Obrigado!",
+                "La factura " + number + " está pagada: no queda nada por pagar. ¡Gracias!" });
+    if (status == "cancelled")
+        throw LinkRefused(410, "link_gone", "This link is no longer active.", reader(),
+            SpokenText { "Invoice " + number + " was cancelled.",
+                "A fatura " + number + " foi cancelada.",
+                "La factura " + number + " fue cancelada." });
+    if (expiresAt <= clockNow().toSecsSinceEpoch())
+        throw LinkRefused(410, "link_gone", "This link is no longer active.", reader());
     const std::string now = nowText();
     const Json counted = invoice->value("view_count", Json(0));
     Json changes { { "view_count",

@@ -237,7 +237,9 @@ void JobMoney::place()
 // is on while that one still bills the order; else it goes to the oldest that has room for all
 // of it, else to the oldest that still owes (beyond what it owes, money carried from a replaced
 // quote is the client's credit there, and other money is refused), else the order keeps it for
-// the invoice made next. What is paid on an invoice itself stays there.
+// the invoice made next. Carried money that finds no invoice owing is credit on the newest, so
+// that the invoice holds all the client's credit as its order does. What is paid on an invoice
+// itself stays there.
 void JobMoney::land(std::int64_t orderId)
 {
     const bool live = !isCancelled(_orders.at(orderId));
@@ -271,6 +273,8 @@ void JobMoney::land(std::int64_t orderId)
         if (on == open.end())
             on = std::ranges::find_if(
                 open, [&](std::int64_t invoice) { return room[invoice] > 0; });
+        if (on == open.end() && placed->carried && !open.empty())
+            on = std::prev(open.end());
         if (on == open.end())
             continue;
         placed->invoice = *on;

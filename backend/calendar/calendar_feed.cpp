@@ -149,9 +149,11 @@ Json CalendarFeed::recordOrNothing(
     return found.value_or(Json::object());
 }
 
-Response CalendarFeed::answer(const QByteArray &token, std::int64_t expiresAt) const
+Response CalendarFeed::answer(const QByteArray &token, std::int64_t expiresAt, bool withheld) const
 {
-    const QString path = u"/api/v1/calendar-feed/"_s + QString::fromLatin1(token) + u".ics"_s;
+    // Withheld, the key is masked as the logs mask a link's.
+    const QString key = withheld ? u"[token]"_s : QString::fromLatin1(token);
+    const QString path = u"/api/v1/calendar-feed/"_s + key + u".ics"_s;
     const QString host = _origin.section(u"://"_s, 1);
     return Response::ok(Json { { "url", toStd(_origin + path) },
         { "webcal_url", toStd(u"webcal://"_s + host + path) }, { "active", true },
@@ -178,8 +180,11 @@ Response CalendarFeed::state(const Session &session)
         _records, scopeOf(companyId, kFeedLinks), "user_id", std::to_string(session.userId));
     if (active && !kept.empty()) {
         const auto token = _box.open(textOf(kept.front(), "token"));
+        // The address is the key to the member's calendar: an operator signed in as the member
+        // sees that the feed is on, never a link to redeem.
         if (token && tokenHash(QByteArray::fromStdString(*token)) == hash)
-            return answer(QByteArray::fromStdString(*token), expiresAt);
+            return answer(
+                QByteArray::fromStdString(*token), expiresAt, session.impersonatorId.has_value());
     }
     // No feed, or one an older run kept only as a hash: there is no address to show.
     return Response::ok(Json { { "url", nullptr }, { "webcal_url", nullptr }, { "active", false },

@@ -45,7 +45,8 @@ public:
         std::int64_t userId, const QByteArray &token, std::int64_t expiresAt);
 
 private:
-    Response answer(const QByteArray &token, std::int64_t expiresAt) const;
+    /// The feed's addresses; `withheld`, with their key masked, for whom may not be handed it.
+    Response answer(const QByteArray &token, std::int64_t expiresAt, bool withheld = false) const;
     QByteArray calendarOf(std::int64_t companyId, std::int64_t userId);
     // The record of `collection` that `from` names under `key`; an empty object for none.
     Json recordOrNothing(

@@ -116,6 +116,11 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 [this](const SignedInCall &call, const PathMatch &) {
                     return _importHistory.list(requireCompany(call.session), call.request);
                 }),
+            // What the undo would do, for the user to see before asking for it.
+            answerById("GET", u"/import-batches/:id/revert"_s, need("imports.csv"),
+                [this](const SignedInCall &call, std::int64_t batch) {
+                    return _importHistory.undoPreview(requireCompany(call.session), batch);
+                }),
             answerById("POST", u"/import-batches/:id/revert"_s, need("imports.csv"),
                 [this](const SignedInCall &call, std::int64_t batch) {
                     return _importHistory.revert(call.session, batch);

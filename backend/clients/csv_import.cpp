@@ -47,21 +47,38 @@ const std::vector<ImportKind> &importKinds()
             {
                 { "name", "Name", true,
                     { "name", "nome", "nombre", "client", "client_name", "cliente", "full_name",
-                        "customer", "customer_name" },
+                        "customer", "customer_name", "nome_completo", "nombre_completo" },
                     "Ana Souza" },
-                { "email", "Email", false, { "email", "e_mail", "mail", "correo" },
+                { "email", "Email", false,
+                    { "email", "e_mail", "mail", "correo", "email_address", "correo_electronico",
+                        "endereco_de_email" },
                     "ana@example.com" },
                 { "phone", "Phone", false,
-                    { "phone", "telefone", "telefono", "tel", "mobile", "celular", "cell" },
+                    { "phone", "telefone", "telefono", "tel", "phone_number", "fone",
+                        "telefone_fixo", "telefono_fijo" },
                     "+1 555 0100" },
-                { "address", "Address", false, { "address", "endereco", "direccion", "street" },
+                { "cell", "Mobile", false,
+                    { "mobile", "cell", "cell_phone", "mobile_phone", "celular", "telemovel",
+                        "movel", "movil", "telefono_movil", "telefone_celular" },
+                    "+1 555 0199" },
+                { "address", "Address", false,
+                    { "address", "endereco", "direccion", "street", "morada", "domicilio",
+                        "logradouro", "street_address" },
                     "12 Oak Street" },
-                { "city", "City", false, { "city", "cidade", "ciudad" }, "Springfield" },
-                { "state", "State", false, { "state", "estado", "province", "provincia" }, "IL" },
+                { "city", "City", false,
+                    { "city", "cidade", "ciudad", "localidade", "localidad", "municipio",
+                        "concelho", "poblacion", "town" },
+                    "Springfield" },
+                { "state", "State", false,
+                    { "state", "estado", "province", "provincia", "distrito", "uf", "region" },
+                    "IL" },
                 { "zip_code", "Zip code", false,
-                    { "zip", "zip_code", "postal_code", "cep", "codigo_postal" }, "62701" },
+                    { "zip", "zip_code", "postal_code", "cep", "codigo_postal", "cod_postal",
+                        "postcode", "cp" },
+                    "62701" },
                 { "notes", "Notes", false,
-                    { "notes", "note", "notas", "observacoes", "observaciones", "comments" },
+                    { "notes", "note", "notas", "nota", "observacoes", "observacao", "obs",
+                        "observaciones", "comments", "comentarios" },
                     "Prefers e-mail" },
             } },
         { "quotes", "crm.create_quotes",
@@ -145,14 +162,16 @@ std::string normalised(const QString &header)
 bool namesAPartOfTheName(const std::string &header)
 {
     static const std::vector<std::string> parts { "first_name", "firstname", "given_name",
-        "primeiro_nome", "prenome", "last_name", "lastname", "surname", "family_name", "sobrenome",
-        "apellido", "apellidos" };
+        "primeiro_nome", "prenome", "nombres", "last_name", "lastname", "surname", "family_name",
+        "sobrenome", "apelido", "apelidos", "ultimo_nome", "apellido", "apellidos",
+        "primer_apellido", "segundo_apellido" };
     return std::find(parts.begin(), parts.end(), header) != parts.end();
 }
 
 /// The column each field is suggested from: the first header named as one of its names, each
 /// header and each field used once; the parts of a name ("First Name", "Last Name"; "Nome",
-/// "Sobrenome") are each suggested for the name, which joins them.
+/// "Apelido") are each suggested for the name, which joins them. A mobile's column is the phone
+/// of a file that has no other.
 std::vector<std::optional<std::string>> suggestedKeys(
     const QStringList &headers, const ImportKind &kind)
 {
@@ -174,7 +193,30 @@ std::vector<std::optional<std::string>> suggestedKeys(
             }
         }
     }
+    const auto column = [&keys](const char *key) {
+        return std::find(keys.begin(), keys.end(), std::optional<std::string>(key));
+    };
+    if (const auto mobile = column("cell"); mobile != keys.end() && column("phone") == keys.end())
+        *mobile = "phone";
     return keys;
+}
+
+/// Refuses a mapping that fills one field from two columns, which would keep one of them alone;
+/// the parts of the name are joined.
+void requireOneColumnPerField(
+    const QStringList &columns, const std::vector<std::optional<std::string>> &keys)
+{
+    std::map<std::string, qsizetype> first;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (!keys[i] || keys[i]->empty() || *keys[i] == "name")
+            continue;
+        const auto [at, isNew] = first.emplace(*keys[i], i);
+        if (!isNew)
+            throw ApiError::validation({ { "mapping",
+                "\"" + columns.at(at->second).toStdString() + "\" and \""
+                    + columns.at(i).toStdString() + "\" are both mapped to " + *keys[i]
+                    + ": map each field from one column." } });
+    }
 }
 
 /// The kind whose fields most headers are named for; quotes need a total, projects a title.
@@ -484,27 +526,34 @@ std::string rowRefusal(const ApiError &error)
     return text;
 }
 
-/// Whether a phone is written as one: at least six digits, with only the marks phones are
-/// written with ("+55 (11) 91234-5678", "555.0100 ext. 12").
+/// Whether a phone is written as one: at least seven digits, the shortest number a phone is
+/// dialled by within its area, with only the marks phones are written with ("+55 (11)
+/// 91234-5678", "555.0100 ext. 12"); the extension's digits are none of them.
 bool looksLikePhone(const std::string &text)
 {
-    static const QRegularExpression shape(
-        u"^\\+?[0-9 ().\\-/]+((x|ext\\.?) ?[0-9]+)?$"_s, QRegularExpression::CaseInsensitiveOption);
-    return phoneDigits(text).size() >= 6 && shape.match(QString::fromStdString(text)).hasMatch();
+    static const QRegularExpression shape(u"^\\+?([0-9 ().\\-/]+)((x|ext\\.?) ?[0-9]+)?$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = shape.match(QString::fromStdString(text));
+    return match.hasMatch() && phoneDigits(match.captured(1).toStdString()).size() >= 7;
 }
 
-/// What is wrong with a row's name or e-mail or phone, as its refusal says; empty when
-/// nothing is.
+/// What is wrong with a row's name, e-mail or phones, as its refusal says; empty when nothing
+/// is.
 std::string rowFault(const Json &row, const char *nameKey)
 {
     const QString name = QString::fromStdString(cellText(row, nameKey));
     if (!name.isEmpty() && spreadsheettext::startsAFormula(name.at(0).unicode()))
         return "The " + std::string(nameKey == std::string("name") ? "name" : "title")
             + " begins as a spreadsheet formula.";
-    if (const std::string email = cellText(row, "email"); !email.empty() && !looksLikeEmail(email))
-        return "\"" + email + "\" is no e-mail address.";
-    if (const std::string phone = cellText(row, "phone"); !phone.empty() && !looksLikePhone(phone))
-        return "\"" + phone + "\" is no phone number.";
+    for (const char *key : { "email", "client_email" }) {
+        if (const std::string email = cellText(row, key);
+            !email.empty() && !looksLikeMailbox(email))
+            return "\"" + email + "\" is no e-mail address.";
+    }
+    for (const char *key : { "phone", "cell" }) {
+        if (const std::string phone = cellText(row, key); !phone.empty() && !looksLikePhone(phone))
+            return "\"" + phone + "\" is no phone number.";
+    }
     return {};
 }
 
@@ -707,6 +756,7 @@ Response CsvImport::importUpload(
     const auto keys = mappingText && !mappingText->trimmed().isEmpty()
         ? keysFromMapping(table, *mappingText)
         : suggestedKeys(table.headers, kind);
+    requireOneColumnPerField(table.headers, keys);
     const std::optional<QString> strategy = formField(request, u"dedupe_strategy"_s);
     Outcome outcome;
     // A record of other cells than the header's has its cells under the wrong columns.
@@ -739,6 +789,12 @@ void CsvImport::importRows(const Session &session, const std::string &type,
         requirePermission(session, "crm.edit_clients");
     const std::string code = callingCode(companyCountry(_db, companyId));
     ClientIndex &clients = clientIndexOf(companyId, code);
+    // A record made, as stored, for the undo to tell an edit made since.
+    const auto writtenFields = [this, companyId](const char *collection, const Json &made) {
+        const std::optional<Json> stored
+            = _records.find({ companyId, collection, std::nullopt }, recordId(made));
+        return stored ? storedFields(*stored) : Json();
+    };
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Json &row = rows[i];
         const std::int64_t number = numbers[i];
@@ -753,8 +809,10 @@ void CsvImport::importRows(const Session &session, const std::string &type,
             }
             if (type == "clients") {
                 Json fields = clientFields(row);
-                if (fields.contains("phone"))
-                    fields["phone"] = phoneInCountry(fields["phone"].get<std::string>(), code);
+                for (const char *key : { "phone", "cell" }) {
+                    if (fields.contains(key))
+                        fields[key] = phoneInCountry(fields[key].get<std::string>(), code);
+                }
                 if (!fields.contains("name")) {
                     refuse("A name is required.");
                     continue;
@@ -764,11 +822,8 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                     const std::optional<Json> namesake = clients.sameName(fields);
                     const Json namesakeId = namesake ? namesake->at("id") : Json();
                     const Json client = _writers.createClient(session, fields);
-                    // As stored, for the undo to tell an edit made since.
-                    const std::optional<Json> stored
-                        = _records.find({ companyId, "clients", std::nullopt }, recordId(client));
                     outcome.created.emplace_back(
-                        "clients", recordId(client), stored ? storedFields(*stored) : Json());
+                        "clients", recordId(client), writtenFields("clients", client));
                     ++outcome.imported;
                     if (!namesakeId.is_null())
                         outcome.possibleDuplicates.push_back({ { "row", number },
@@ -826,14 +881,16 @@ void CsvImport::importRows(const Session &session, const std::string &type,
                 if (const std::string currency = cellText(row, "currency"); !currency.empty())
                     body["currency"] = QString::fromStdString(currency).toUpper().toStdString();
                 const Json quote = _writers.createQuote(session, body);
-                outcome.created.emplace_back("quotes", recordId(quote));
+                outcome.created.emplace_back(
+                    "quotes", recordId(quote), writtenFields("quotes", quote));
             } else {
                 for (const char *key : { "description", "status" }) {
                     if (const std::string value = cellText(row, key); !value.empty())
                         body[key] = value;
                 }
                 const Json project = _writers.createProject(session, body);
-                outcome.created.emplace_back("projects", recordId(project));
+                outcome.created.emplace_back(
+                    "projects", recordId(project), writtenFields("projects", project));
             }
             ++outcome.imported;
         } catch (const ApiError &error) {

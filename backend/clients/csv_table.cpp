@@ -12,6 +12,10 @@ std::string refusalText(const csvreader::Unreadable &refused)
 {
     switch (refused.reason()) {
     case csvreader::Refusal::NotText:
+        if (refused.row() > 0)
+            return "Row " + std::to_string(refused.row())
+                + " of the file holds bytes that are no text: fix it in the spreadsheet and save "
+                  "the file again as CSV.";
         return "The file holds bytes that are no text: save it from the spreadsheet as CSV.";
     case csvreader::Refusal::OtherEncoding:
         return "The file's text is in " + refused.detail()

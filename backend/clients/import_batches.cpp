@@ -38,20 +38,19 @@ Json createdRecordsJson(const std::vector<CreatedRecord> &created)
 Json recordImportBatch(
     Records &records, std::int64_t companyId, std::int64_t userId, const ImportBatchEntry &entry)
 {
-    Json created = createdRecordsJson(entry.created);
     Json fields {
         { "type", entry.type },
         { "source", entry.source },
         { "label", entry.label ? Json(*entry.label) : Json(nullptr) },
         { "status", "completed" },
-        { "summary",
-            { { "created", static_cast<std::int64_t>(entry.created.size()) },
-                { "updated", static_cast<std::int64_t>(entry.updated.size()) } } },
+        { "summary", { { "created", 0 }, { "updated", 0 } } },
         { "user_id", userId },
-        { "created_records", std::move(created) },
-        { "updated_records", updatedRecordsJson(entry.updated) },
     };
-    return records.insert({ companyId, kImportBatches, std::nullopt }, fields);
+    // What it made and changed goes beside the entry, as its later batches' does: the history
+    // reads the entries alone.
+    const Json batch = records.insert({ companyId, kImportBatches, std::nullopt }, fields);
+    addToImportBatch(records, companyId, batch, entry.created, entry.updated);
+    return *records.find({ companyId, kImportBatches, std::nullopt }, recordId(batch));
 }
 
 void addToImportBatch(Records &records, std::int64_t companyId, const Json &batch,

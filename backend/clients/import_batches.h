@@ -54,9 +54,10 @@ Json updatedRecordsJson(const std::vector<UpdatedRecord> &updated);
 
 /// The collection of the import history's entries.
 inline constexpr const char *kImportBatches = "import-batches";
-/// What the later batches of one import made and changed, each kept beside its entry (by the
-/// entry's `batch_id`) rather than in it, so that a batch writes what it did and not the whole
-/// import again.
+/// What each batch of one import made and changed, kept beside its entry (by the entry's
+/// `batch_id`) rather than in it, so that a batch writes what it did and not the whole import
+/// again, and the history reads the entries without the records. An older run kept the first
+/// batch's in the entry itself.
 inline constexpr const char *kImportBatchParts = "import-batch-parts";
 
 /// Keeps `entry` as an import of `userId` in the company, "completed"; gives the stored entry.
@@ -71,7 +72,7 @@ void addToImportBatch(Records &records, std::int64_t companyId, const Json &batc
 /// The stored fields of `record`, without those the server sets, as a CreatedRecord keeps them.
 Json storedFields(const Json &record);
 
-/// The stored entry with every record its import made and changed, its later batches' too, in
+/// The stored entry with every record its import made and changed, of all its batches, in
 /// `created_records` and `updated_records`.
 Json wholeImportBatch(Records &records, std::int64_t companyId, Json batch);
 

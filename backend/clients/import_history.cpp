@@ -7,6 +7,10 @@
 #include "backend/team/rights.h"
 
 #include <array>
+#include <map>
+#include <set>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -86,15 +90,12 @@ Json nameOf(const Json &record)
     return nullptr;
 }
 
-/// An entry as the history shows it: what the changed records held before and what the made
-/// ones held when made stay with the stand-in, for the undo.
+/// An entry as the history shows it: what it made and changed stays with the stand-in, for the
+/// undo, and the page shows its counts.
 Json entryView(Json entry)
 {
+    entry.erase("created_records");
     entry.erase("updated_records");
-    if (auto created = entry.find("created_records"); created != entry.end() && created->is_array())
-        for (Json &made : *created)
-            if (made.is_object())
-                made.erase("written");
     return entry;
 }
 
@@ -139,7 +140,6 @@ Response ImportHistory::list(std::int64_t companyId, const Request &request)
     const Records::Page found = _records.list(scopeOf(companyId, kImportBatches), query);
     Json items = Json::array();
     for (Json entry : found.items) {
-        entry = wholeImportBatch(_records, companyId, std::move(entry));
         const std::optional<std::int64_t> user = idOf(entry, "user_id");
         entry["user_name"] = user ? userName(*user) : Json(nullptr);
         items.push_back(entryView(std::move(entry)));
@@ -152,75 +152,123 @@ Response ImportHistory::list(std::int64_t companyId, const Request &request)
     return response;
 }
 
-Response ImportHistory::revert(const Session &session, std::int64_t batchId)
-{
-    const std::int64_t companyId = requireCompany(session);
-    const RecordScope batches = scopeOf(companyId, kImportBatches);
-    const Json entry
-        = wholeImportBatch(_records, companyId, requireRecord(_records, batches, batchId));
-    if (textOf(entry, "status") == "reverted")
-        throw ApiError::validation({ { "status", "This import was undone already." } });
-    const Json created = entry.value("created_records", Json::array());
-    const Json updated = entry.value("updated_records", Json::array());
-    requireUndoRights(session, created, updated);
-    Json conflicts = conflictsOf(companyId, created);
-    if (!conflicts.empty()) {
-        Response refused;
-        refused.status = 409;
-        refused.body = Json { { "success", false },
-            { "message", "Records were added on what this import made." },
-            { "error_code", "import_has_dependents" },
-            { "data", { { "conflicts", std::move(conflicts) } } } };
-        return refused;
-    }
-    // A record the import made and that was edited since goes to the trash all the same, where
-    // it can be restored, edits and all; the reply lists its edited fields.
+struct ImportHistory::UndoPlan {
+    Json entry;
+    Json conflicts = Json::array();
+    /// The records the import made that still stand, by collection: what goes to the trash.
+    std::map<std::string, std::int64_t> trashed;
+    /// What the changed records get back, in the order it is written.
+    std::vector<std::tuple<std::string, std::int64_t, Json>> restores;
+    /// The fields that keep an edit made since, those of records going to the trash marked so.
     Json keptEdits = Json::array();
-    for (const Json &made : created) {
-        const std::string collection = textOf(made, "collection");
-        const std::optional<std::int64_t> id = idOf(made, "id");
+};
+
+ImportHistory::UndoPlan ImportHistory::planUndo(std::int64_t companyId, std::int64_t batchId)
+{
+    UndoPlan plan;
+    plan.entry = wholeImportBatch(
+        _records, companyId, requireRecord(_records, scopeOf(companyId, kImportBatches), batchId));
+    const Json created = plan.entry.value("created_records", Json::array());
+    const Json updated = plan.entry.value("updated_records", Json::array());
+    plan.conflicts = conflictsOf(companyId, created);
+    // A record the import made and that was edited since goes to the trash all the same, where
+    // it can be restored, edits and all; its edited fields are listed.
+    std::set<std::pair<std::string, std::int64_t>> made;
+    for (const Json &each : created) {
+        const std::string collection = textOf(each, "collection");
+        const std::optional<std::int64_t> id = idOf(each, "id");
         if (!id)
             continue;
-        const RecordScope scope = scopeOf(companyId, collection.c_str());
-        if (const std::optional<Json> record = _records.find(scope, *id)) {
-            for (const std::string &field : editedSince(made, *record, updated))
-                keptEdits.push_back({ { "record_type", singular(collection) },
-                    { "record_id", std::to_string(*id) }, { "record_name", nameOf(*record) },
-                    { "field", field }, { "in_trash", true } });
-        }
-        _records.remove(scope, *id, session.userId);
+        made.emplace(collection, *id);
+        const std::optional<Json> record
+            = _records.find(scopeOf(companyId, collection.c_str()), *id);
+        if (!record)
+            continue;
+        ++plan.trashed[collection];
+        for (const std::string &field : editedSince(each, *record, updated))
+            plan.keptEdits.push_back(
+                { { "record_type", singular(collection) }, { "record_id", std::to_string(*id) },
+                    { "record_name", nameOf(*record) }, { "field", field }, { "in_trash", true } });
     }
     // From the last change back, so that a record the import changed twice gets what it held
-    // before the first; one removed since stays removed. A field that holds other than what the
-    // import wrote was edited since: the edit stays, and the reply lists it.
+    // before the first; one removed since, or made by the import itself, stays removed. A field
+    // that holds other than what the import wrote was edited since: the edit stays, and is
+    // listed.
+    // Each record as the restores planned before this one leave it.
+    std::map<std::pair<std::string, std::int64_t>, Json> restoring;
     for (auto change = updated.rbegin(); change != updated.rend(); ++change) {
         const std::string collection = textOf(*change, "collection");
         const std::optional<std::int64_t> id = idOf(*change, "id");
-        if (!id)
+        if (!id || made.contains({ collection, *id }))
             continue;
-        const RecordScope scope = scopeOf(companyId, collection.c_str());
-        const std::optional<Json> record = _records.find(scope, *id);
-        if (!record)
-            continue;
+        auto held = restoring.find({ collection, *id });
+        if (held == restoring.end()) {
+            std::optional<Json> stored = _records.find(scopeOf(companyId, collection.c_str()), *id);
+            if (!stored)
+                continue;
+            held = restoring.emplace(std::pair(collection, *id), std::move(*stored)).first;
+        }
+        Json &record = held->second;
         const Json before = change->value("before", Json::object());
         const Json after = change->value("after", Json());
         Json restored = Json::object();
         for (const auto &[key, value] : before.items()) {
             if (after.is_object() && after.contains(key)
-                && record->value(key, Json()) != after.at(key)) {
-                keptEdits.push_back(
+                && record.value(key, Json()) != after.at(key)) {
+                plan.keptEdits.push_back(
                     { { "record_type", singular(collection) }, { "record_id", std::to_string(*id) },
-                        { "record_name", nameOf(*record) }, { "field", key } });
+                        { "record_name", nameOf(record) }, { "field", key } });
                 continue;
             }
             restored[key] = value;
+            record[key] = value;
         }
         if (!restored.empty())
-            _records.update(scope, *id, restored);
+            plan.restores.emplace_back(collection, *id, std::move(restored));
     }
-    Json reverted = entryView(*_records.update(
-        batches, batchId, Json { { "status", "reverted" }, { "reverted_at", nowText() } }));
-    reverted["kept_edits"] = std::move(keptEdits);
+    return plan;
+}
+
+Response ImportHistory::undoPreview(std::int64_t companyId, std::int64_t batchId)
+{
+    UndoPlan plan = planUndo(companyId, batchId);
+    Json trash = Json::object();
+    for (const auto &[collection, count] : plan.trashed)
+        trash[collection] = count;
+    return Response::ok(Json { { "status", plan.entry.value("status", Json()) },
+        { "trash", std::move(trash) },
+        { "restored", static_cast<std::int64_t>(plan.restores.size()) },
+        { "kept_edits", std::move(plan.keptEdits) }, { "conflicts", std::move(plan.conflicts) } });
+}
+
+Response ImportHistory::revert(const Session &session, std::int64_t batchId)
+{
+    const std::int64_t companyId = requireCompany(session);
+    UndoPlan plan = planUndo(companyId, batchId);
+    if (textOf(plan.entry, "status") == "reverted")
+        throw ApiError::validation({ { "status", "This import was undone already." } });
+    const Json created = plan.entry.value("created_records", Json::array());
+    requireUndoRights(session, created, plan.entry.value("updated_records", Json::array()));
+    if (!plan.conflicts.empty()) {
+        Response refused;
+        refused.status = 409;
+        refused.body = Json { { "success", false },
+            { "message", "Records were added on what this import made." },
+            { "error_code", "import_has_dependents" },
+            { "data", { { "conflicts", std::move(plan.conflicts) } } } };
+        return refused;
+    }
+    for (const Json &made : created) {
+        const std::optional<std::int64_t> id = idOf(made, "id");
+        if (id)
+            _records.remove(
+                scopeOf(companyId, textOf(made, "collection").c_str()), *id, session.userId);
+    }
+    for (const auto &[collection, id, restored] : plan.restores)
+        _records.update(scopeOf(companyId, collection.c_str()), id, restored);
+    Json reverted = entryView(*_records.update(scopeOf(companyId, kImportBatches), batchId,
+        Json { { "status", "reverted" }, { "reverted_at", nowText() } }));
+    reverted["kept_edits"] = std::move(plan.keptEdits);
     return Response::ok(std::move(reverted));
 }
 

@@ -493,6 +493,12 @@ std::optional<Json> Companies::load(std::int64_t companyId)
     company["created_at"] = read.text(1).toStdString();
     company["updated_at"] = read.text(2).toStdString();
     read.run();
+    // The language its mails and documents are written in: as stored, else as it is taken.
+    if (!company.contains("locale") || !company["locale"].is_string()
+        || company["locale"].get<std::string>().empty()) {
+        if (const std::string spoken = companyLocale(_db, companyId); !spoken.empty())
+            company["locale"] = spoken;
+    }
     const Json review = CompanyReviews::reviewFields(_db, companyId);
     for (const auto &[key, value] : review.items())
         company[key] = value;

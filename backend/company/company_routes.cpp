@@ -9,6 +9,7 @@
 #include "backend/company/visualizer_settings.h"
 #include "backend/messaging/sending.h"
 #include "backend/server/json_text.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 #include "backend/team/rights.h"
 
@@ -703,11 +704,10 @@ std::vector<Route<OpenCall>> Api::companyOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        Row { {}, u"/portal/*"_s, publicRow(),
+        linkRow(Row { {}, u"/portal/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _secrets.portal(call.request, path.rest));
-            } }
-            .answeringAt({ { { "GET" }, u"/portal/magic/:token"_s } }),
+            } }.answeringAt({ { { "GET" }, u"/portal/magic/:token"_s } })),
         // The public API: an outside application's token stands in for a session.
         { "GET", u"/public/clients"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {

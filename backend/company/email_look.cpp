@@ -395,13 +395,15 @@ std::string EmailLook::frame(std::int64_t companyId, const Json &look, const std
         company = companyName(_db, companyId);
     const std::string headerText = lookColour(look, "header_text_color");
     std::string logo;
-    // Only a picture the company stored: never another host (a tracker in every mail), another
-    // company's file or a path of the server, whatever an older run kept.
-    if (const auto url = look.find(kLogo); url != look.end() && url->is_string()
-        && _uploads.holdsPicture(companyId, url->get<std::string>())) {
+    // The e-mail's own logo, else the company's. Only a picture the company stored: never another
+    // host (a tracker in every mail), another company's file or a path of the server, whatever an
+    // older run kept.
+    std::string url = lookText(look, kLogo);
+    if (!_uploads.holdsPicture(companyId, url))
+        url = companyLogo(_db, companyId);
+    if (_uploads.holdsPicture(companyId, url)) {
         const auto size = look.value("header_logo_size", Json(50));
-        logo = "<img src=\"" + escaped(logoAddress(companyId, url->get<std::string>()))
-            + "\" height=\""
+        logo = "<img src=\"" + escaped(logoAddress(companyId, url)) + "\" height=\""
             + std::to_string(size.is_number_integer() ? size.get<std::int64_t>() : 50)
             + "\" alt=\"\"><br>";
     }

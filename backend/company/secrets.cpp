@@ -9,6 +9,7 @@
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 #include "document_figures/document_figures.h"
@@ -696,13 +697,17 @@ Secrets::PortalClient Secrets::portalClient(const QString &token)
         throw ApiError(404, "not_found", "This link is not valid.");
     const std::int64_t companyId = find.integer(0);
     const std::int64_t clientId = find.integer(1);
-    if (!find.isNull(2) && find.integer(2) <= QDateTime::currentSecsSinceEpoch())
-        throw ApiError(410, "link_expired", "This link has expired. Ask for a new one.");
+    const bool expired = !find.isNull(2) && find.integer(2) <= QDateTime::currentSecsSinceEpoch();
     auto client = _records.find({ companyId, "clients", std::nullopt }, clientId);
+    const std::string own = client ? textOf(*client, "locale") : std::string();
+    const LinkReader reader { own.empty() ? companyLocale(_db, companyId) : own,
+        companyName(_db, companyId) };
+    if (expired)
+        throw LinkRefused(410, "link_expired", "This link has expired. Ask for a new one.", reader);
     // A client without portal access, or no longer active, has no portal to open.
     if (!client || client->value("portal_enabled", true) == false
         || client->value("is_active", true) == false)
-        throw ApiError(404, "not_found", "This link is not valid.");
+        throw LinkRefused(404, "not_found", "This link is not valid.", reader);
     return { companyId, clientId, std::move(*client) };
 }
 

@@ -1,5 +1,6 @@
 #include "backend/server/api.h"
 
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -46,11 +47,10 @@ std::vector<Route<SignedInCall>> Api::fileRoutes()
 std::vector<Route<OpenCall>> Api::fileOpenRoutes()
 {
     return {
-        Route<OpenCall> { "GET", u"/file-links/:token"_s, publicRow(),
+        linkRow(Route<OpenCall> { "GET", u"/file-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _ownerFiles.serveLink(path.parameter(u"token"_s)));
-            } }
-            .answeringAs(servedFileTypes()),
+            } }.answeringAs(servedFileTypes())),
     };
 }
 

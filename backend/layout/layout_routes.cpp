@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/layout/layout_bodies.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -23,14 +24,13 @@ std::vector<Route<OpenCall>> Api::layoutOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        Row { {}, u"/share/layout/*"_s, publicRow(),
+        linkRow(Row { {}, u"/share/layout/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _layoutShares.handleLink(call.request, call.request.segments));
-            } }
-            .takes(layoutShareAnswerBody())
-            .answeringAt({ { { "GET" }, u"/share/layout/:token"_s },
-                { { "POST" }, u"/share/layout/:token/response"_s } }),
+            } }.takes(layoutShareAnswerBody())
+                    .answeringAt({ { { "GET" }, u"/share/layout/:token"_s },
+                        { { "POST" }, u"/share/layout/:token/response"_s } })),
     };
 }
 

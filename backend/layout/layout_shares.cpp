@@ -3,8 +3,10 @@
 #include "backend/messaging/outbox.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
+#include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 
@@ -247,10 +249,11 @@ LayoutShares::Link LayoutShares::liveLink(const QString &token)
     const std::int64_t secretExpiresAt = find.integer(2);
     find.run();
     const auto share = _records.find(sharesOf(companyId), shareId);
+    const LinkReader reader { companyLocale(_db, companyId), companyName(_db, companyId) };
     if (!share)
-        throw ApiError(404, "not_found", "This link is not valid.");
+        throw LinkRefused(404, "not_found", "This link is not valid.", reader);
     if (!isLive(*share) || secretExpiresAt <= QDateTime::currentSecsSinceEpoch())
-        throw ApiError(410, "link_gone", "This link is no longer active.");
+        throw LinkRefused(410, "link_gone", "This link is no longer active.", reader);
     return { companyId, *share };
 }
 

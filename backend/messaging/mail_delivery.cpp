@@ -211,10 +211,14 @@ void MailDelivery::keep(
     const bool again = attempts < _options.attempts;
     // The company reads why in its language, and the server's reply about the mail when a mail
     // server gave one; nothing else a peer said.
-    std::string error = mailServerFailureText(answer.failure, companyReader(_db, companyId));
+    const MailReader reader = companyReader(_db, companyId);
+    std::string error = mailServerFailureText(answer.failure, reader);
     static const QRegularExpression kReply(u"^[45][0-9][0-9][ -][ -~]{0,200}$"_s);
     if (const QString words = QString::fromStdString(answer.words); kReply.match(words).hasMatch())
-        error = "The mail server did not take the mail: " + answer.words;
+        error = reader.say({ "The mail server did not take the mail: ",
+                    "O servidor de e-mail não aceitou o e-mail: ",
+                    "El servidor de correo no aceptó el correo: " })
+            + answer.words;
     if (again) {
         std::int64_t wait = _options.firstRetrySeconds;
         for (int i = 1; i < attempts; ++i)
@@ -230,7 +234,9 @@ void MailDelivery::keep(
         storeCompanyDocument(_db, companyId, keptName(logId), nullptr);
         _pending.erase(logId);
         metadata.erase("next_attempt_at");
-        error += " No further attempt is made; resend it once the server is fixed.";
+        error += reader.say({ " No further attempt is made; resend it once the server is fixed.",
+            " Não haverá nova tentativa; reenvie-o quando o servidor for corrigido.",
+            " No se hará otro intento; reenvíelo cuando el servidor esté corregido." });
     }
     if (id)
         _records.update(logs, *id,

@@ -2,6 +2,7 @@
 
 #include "backend/messaging/kept_mails.h"
 #include "backend/messaging/mail_delivery.h"
+#include "backend/messaging/mail_words.h"
 
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
@@ -93,8 +94,14 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
         { "body_html", toStd(maskTokens(fromStd(mail.body))) }, { "project_id", mail.projectId },
         { "client_id", mail.clientId }, { "sent_at", nullptr },
         { "error_message",
-            unreachable ? Json("The recipient's domain does not exist: mail to " + mail.recipient
-                + " cannot be delivered.")
+            unreachable ? Json(companyReader(_db, companyId)
+                                   .say({ "The recipient's domain does not exist: mail to ",
+                                       "O domínio do destinatário não existe: o e-mail para ",
+                                       "El dominio del destinatario no existe: el correo a " })
+                + mail.recipient
+                + companyReader(_db, companyId)
+                      .say({ " cannot be delivered.", " não pode ser entregue.",
+                          " no se puede entregar." }))
                         : Json() },
         { "resendable", true }, { "metadata", metadata } };
     if (!mail.attachmentIds.empty())
@@ -112,7 +119,9 @@ Json Outbox::send(std::int64_t companyId, const OutgoingMail &mail,
     if (!_dress || unreachable || (!server && _folder.isEmpty()))
         return logged;
     const DressedMail dressed = _dress(companyId, mail);
-    MailParts parts { .fromName = dressed.fromName,
+    // The sender name saved with the mail server is the one the company chose to send under.
+    MailParts parts { .fromName
+        = server && !server->fromName.empty() ? server->fromName : dressed.fromName,
         .fromAddress
         = server && !server->fromEmail.empty() ? server->fromEmail : MailDelivery::kLocalFrom,
         .to = mail.recipient,

@@ -177,32 +177,20 @@ Response Sending::sendDocument(
         replyToEmail = written.replyToEmail;
         metadata["attachments"] = attachments;
     }
-    const Json project = document->value("project_id", Json());
-    const Json client = clientId.empty() ? Json() : Json(clientId);
-    // Sent by hand: a reply-to rule of "sender" answers the member who sent it.
-    const std::optional<Person> sender = findPerson(_db, session.userId);
-    const auto mailTo = [&](const std::string &to, const std::string &subjectLine) {
-        _outbox.send(companyId,
-            OutgoingMail { .type = singular,
-                .recipient = to,
-                .subject = subjectLine,
-                .body = text,
-                .projectId = project,
-                .clientId = client,
-                .metadata = metadata,
-                .senderEmail = sender ? sender->email : std::string(),
-                .replyToMode = replyToMode,
-                .replyToEmail = replyToEmail,
-                .files = files,
-                .about = Json { { singular + "_id", std::to_string(id) } } });
-    };
-    mailTo(recipient, subject);
-    const MailReader company = companyReader(_db, companyId);
-    for (const Json &copy : body.value("cc", Json::array())) {
-        if (copy.is_string() && looksLikeEmail(copy.get<std::string>()))
-            mailTo(copy.get<std::string>(),
-                company.say({ "Copy", "Cópia", "Copia" }) + ": " + subject);
-    }
+    sendWithCopies(companyId,
+        OutgoingMail { .type = singular,
+            .recipient = recipient,
+            .subject = subject,
+            .body = text,
+            .projectId = document->value("project_id", Json()),
+            .clientId = clientId.empty() ? Json() : Json(clientId),
+            .metadata = metadata,
+            .senderEmail = senderEmail(session),
+            .replyToMode = replyToMode,
+            .replyToEmail = replyToEmail,
+            .files = files,
+            .about = Json { { singular + "_id", std::to_string(id) } } },
+        body.value("cc", Json::array()));
     Json sent = *document;
     if (quote)
         sent = _quotes.recordSent(session, id, body);
@@ -214,8 +202,9 @@ Response Sending::sendDocument(
 }
 
 Response Sending::sendDepositRequest(
-    std::int64_t companyId, const Json &quote, const Request &request)
+    const Session &session, const Json &quote, const Request &request)
 {
+    const std::int64_t companyId = requireCompany(session);
     const Json body = parseObjectBody(request.body);
     checkHeaderFields(body);
     std::string recipient = textField(body, "email");
@@ -234,17 +223,17 @@ Response Sending::sendDepositRequest(
               .chosenWorkflowTemplate(companyId, textField(body, "template_slug"), "template_slug");
     const QuoteDelivery::QuoteMail mail
         = _quotes.depositMail(companyId, quote, _quotes.depositLink(companyId, quote), chosen);
-    const Json client = clientId.empty() ? Json() : Json(clientId);
-    _outbox.send(companyId,
-        OutgoingMail { "deposit_request", recipient, mail.subject, mail.html,
-            quote.value("project_id", Json()), client, Json::array(), copies });
-    const std::string copyTitle
-        = companyReader(_db, companyId).say({ "Copy", "Cópia", "Copia" }) + ": " + mail.subject;
-    for (const Json &copy : copies) {
-        _outbox.send(companyId,
-            OutgoingMail { "deposit_request", copy.get<std::string>(), copyTitle, mail.html,
-                quote.value("project_id", Json()), client });
-    }
+    OutgoingMail mailed { .type = "deposit_request",
+        .recipient = recipient,
+        .subject = mail.subject,
+        .body = mail.html,
+        .projectId = quote.value("project_id", Json()),
+        .clientId = clientId.empty() ? Json() : Json(clientId),
+        .senderEmail = senderEmail(session),
+        .replyToMode = mail.replyToMode,
+        .replyToEmail = mail.replyToEmail,
+        .about = Json { { "quote_id", std::to_string(recordId(quote)) } } };
+    sendWithCopies(companyId, std::move(mailed), copies);
     Response response = Response::ok(Json { { "sent_to", recipient }, { "cc", copies } });
     response.body["message"] = _outbox.sentNotice(companyId);
     return response;
@@ -275,15 +264,47 @@ Response Sending::sendInstallment(const Session &session, std::int64_t id, const
     }
     if (!looksLikeEmail(recipient))
         throw ApiError::validation({ { "email", "Give the address to send to." } });
-    const std::string number = textField(*invoice, "invoice_number");
-    OutgoingMail reminder { "invoice", recipient,
-        "Instalment of your invoice" + (number.empty() ? "" : " " + number),
-        textField(body, "custom_message"), invoice->value("project_id", Json()),
-        clientId.empty() ? Json() : Json(clientId) };
-    reminder.about = Json { { "invoice_id", std::to_string(*invoiceId) } };
+    const InvoiceDelivery::InvoiceMail written
+        = InvoiceDelivery(_db, _records, _paymentLinks)
+              .installmentMail(
+                  companyId, *invoice, *installment, textField(body, "custom_message"));
+    OutgoingMail reminder { .type = "invoice",
+        .recipient = recipient,
+        .subject = written.subject,
+        .body = written.html,
+        .projectId = invoice->value("project_id", Json()),
+        .clientId = clientId.empty() ? Json() : Json(clientId),
+        .senderEmail = senderEmail(session),
+        .about = Json { { "invoice_id", std::to_string(*invoiceId) } } };
+    // The invoice of a sold quote's order: its reminders show on the quote's page too.
+    if (const auto orderId = idOf(*invoice, "order_id")) {
+        const auto order = _records.find({ companyId, "orders", std::nullopt }, *orderId);
+        if (const auto quoteId = order ? idOf(*order, "quote_id") : std::nullopt)
+            reminder.about["quote_id"] = std::to_string(*quoteId);
+    }
     _outbox.send(companyId, reminder);
     return Response::ok(Json { { "email_sent", true }, { "sms_sent", false },
         { "message", _outbox.sentNotice(companyId) } });
+}
+
+std::string Sending::senderEmail(const Session &session)
+{
+    // Sent by hand: a reply-to rule of "sender" answers the member who sent it.
+    const std::optional<Person> sender = findPerson(_db, session.userId);
+    return sender ? sender->email : std::string();
+}
+
+void Sending::sendWithCopies(std::int64_t companyId, OutgoingMail mail, const Json &copies)
+{
+    _outbox.send(companyId, mail);
+    mail.subject
+        = companyReader(_db, companyId).say({ "Copy", "Cópia", "Copia" }) + ": " + mail.subject;
+    for (const Json &copy : copies) {
+        if (!copy.is_string() || !looksLikeEmail(copy.get<std::string>()))
+            continue;
+        mail.recipient = copy.get<std::string>();
+        _outbox.send(companyId, mail);
+    }
 }
 
 Json Sending::recordInvoiceSent(std::int64_t companyId, std::int64_t id, const Json &invoice)

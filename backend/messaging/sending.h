@@ -39,9 +39,12 @@ public:
     /// POST /quotes/{id}/deposit-request: the quote's deposit request, with a new link to the
     /// quote's page, to the given address or the client's and to every copy; nothing goes out
     /// while an address is missing or malformed.
-    Response sendDepositRequest(std::int64_t companyId, const Json &quote, const Request &request);
+    /// Its replies go where the chosen template's rule, else the company's, says, and it is
+    /// logged as the quote's mail.
+    Response sendDepositRequest(const Session &session, const Json &quote, const Request &request);
     /// POST /installments/{id}/send: the instalment's reminder to the given address or the
-    /// client's, logged as the invoice's mail. The stand-in sends no text messages.
+    /// client's, logged as the invoice's mail and, for a sold quote's invoice, the quote's. The
+    /// stand-in sends no text messages.
     Response sendInstallment(const Session &session, std::int64_t id, const Request &request);
     /// POST /email-logs/send and /email-logs/{id}/resend.
     Response custom(const Session &session, const Request &request);
@@ -67,6 +70,10 @@ public:
     Response removeNumber(std::int64_t companyId, const Request &request);
 
 private:
+    /// The address of the member sending by hand, for a reply-to rule of "sender".
+    std::string senderEmail(const Session &session);
+    /// Sends `mail`, then the same to each of `copies` under a subject marked as a copy.
+    void sendWithCopies(std::int64_t companyId, OutgoingMail mail, const Json &copies);
     /// The names of the company's forms the body attaches, as a line of the mail; refuses an
     /// id that is not one of them.
     /// Marks an invoice sent now; a draft becomes sent. Gives the stored invoice.

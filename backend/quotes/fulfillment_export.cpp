@@ -99,13 +99,22 @@ std::string tableRow(const Cells &cells, char separator, bool flatten)
     return row + "\r\n";
 }
 
-QByteArray table(const Json &boxes, char separator)
+QByteArray table(const Json &boxes, const std::vector<BesideLine> &beside, char separator)
 {
     const bool flatten = separator == '\t';
     std::string file = tableRow(
-        { "Line", "SKU", "Description", "Qty", "Hinge", "Modifications" }, separator, flatten);
-    for (const Json &box : boxes)
-        file += tableRow(boxCells(box), separator, flatten);
+        { "Line", "SKU", "Description", "Qty", "Hinge", "Modifications", "Unit", "Note" },
+        separator, flatten);
+    for (const Json &box : boxes) {
+        Cells cells = boxCells(box);
+        cells.resize(8);
+        file += tableRow(cells, separator, flatten);
+    }
+    std::size_t line = boxes.is_array() ? boxes.size() : 0;
+    for (const BesideLine &each : beside)
+        file += tableRow({ std::to_string(++line), each.sku, each.description, each.qty, {}, {},
+                             each.unit, each.note },
+            separator, flatten);
     return QByteArray::fromStdString(file);
 }
 
@@ -136,13 +145,10 @@ QByteArray lines(const Json &boxes, const std::string &hinge, const std::string 
 
 } // namespace
 
-QByteArray boxListFile(const Json &boxes, const std::string &format)
+QByteArray boxListTable(
+    const Json &boxes, const std::vector<BesideLine> &beside, const std::string &format)
 {
-    if (format == "csv")
-        return table(boxes, ',');
-    if (format == "tsv")
-        return table(boxes, '\t');
-    return lines(boxes, "Hinge", "Total", "boxes");
+    return table(boxes, beside, format == "tsv" ? '\t' : ',');
 }
 
 QByteArray boxListLines(const Json &boxes, const std::string &hinge, const std::string &total,

@@ -129,6 +129,17 @@ Words unitWords(const std::string &unit)
     return { "ea", "un.", "u." };
 }
 
+// Why a line is left off the order, in the reader's words.
+std::string leftOutReason(const std::string &reason, const MailReader &reader)
+{
+    if (reason == "work")
+        return reader.say(
+            { "work, not goods", "serviço, não mercadoria", "trabajo, no mercancía" });
+    if (reason == "no_quantity")
+        return reader.say({ "no quantity", "sem quantidade", "sin cantidad" });
+    return reason;
+}
+
 // The lines beside the boxes, as the mail lists them: "6,71 m - Crown molding" under the heading
 // of what is ordered by the unit, then "Installation (work, not goods)" under what is left out.
 std::string besideBoxesText(
@@ -152,15 +163,9 @@ std::string besideBoxesText(
         text += "\n"
             + reader.say({ "Left off this order:", "Fora deste pedido:", "Fuera de este pedido:" })
             + "\n";
-        for (const Json &line : leftOut) {
-            const std::string reason = textOf(line, "reason");
-            const std::string why = reason == "work" ? reader.say({ "work, not goods",
-                                        "serviço, não mercadoria", "trabajo, no mercancía" })
-                : reason == "no_quantity"
-                ? reader.say({ "no quantity", "sem quantidade", "sin cantidad" })
-                : reason;
-            text += textOf(line, "description") + " (" + why + ")\n";
-        }
+        for (const Json &line : leftOut)
+            text += textOf(line, "description") + " ("
+                + leftOutReason(textOf(line, "reason"), reader) + ")\n";
     }
     return text;
 }
@@ -265,12 +270,7 @@ void OrderFulfillment::mailPurchaseOrder(std::int64_t companyId, bool metric, co
     const MailReader reader = companyReader(_db, companyId);
     const std::string label = poLabel(order, placed);
     const std::string company = companyName(_db, companyId);
-    const Json beside = linesBesideBoxes(companyId, order);
-    std::string lines = boxListLines(boxesOf(companyId, order),
-        reader.say({ "Hinge", "Dobradiça", "Bisagra" }), reader.say({ "Total", "Total", "Total" }),
-        reader.say({ "boxes", "módulos", "módulos" }))
-                            .toStdString();
-    lines += besideBoxesText(beside["by_unit"], beside["left_out"], metric, reader);
+    const std::string lines = linesText(companyId, order, metric, reader);
     const std::string site = shipTo(companyId, order);
     std::string body = reader.say({ "Please make and ship what is listed below for ",
                            "Por favor, fabrique e envie o que está listado abaixo para o ",
@@ -319,13 +319,44 @@ std::string OrderFulfillment::shipTo(std::int64_t companyId, const Json &order)
     return parts.join(QStringLiteral(", ")).toStdString();
 }
 
-Response OrderFulfillment::exportBoxes(
-    std::int64_t companyId, std::int64_t orderId, const std::string &format)
+std::string OrderFulfillment::linesText(
+    std::int64_t companyId, const Json &order, bool metric, const MailReader &reader)
 {
+    const Json beside = linesBesideBoxes(companyId, order);
+    return boxListLines(boxesOf(companyId, order), reader.say({ "Hinge", "Dobradiça", "Bisagra" }),
+               reader.say({ "Total", "Total", "Total" }),
+               reader.say({ "boxes", "módulos", "módulos" }))
+               .toStdString()
+        + besideBoxesText(beside["by_unit"], beside["left_out"], metric, reader);
+}
+
+Response OrderFulfillment::exportBoxes(
+    const Session &session, std::int64_t orderId, const std::string &format)
+{
+    const std::int64_t companyId = requireCompany(session);
     const Json order = requireRecord(_records, scopeOf(companyId, "orders"), orderId);
+    // Every line the purchase order lists, as the page lists them: the boxes, what is ordered by
+    // its unit (in metres for a shop that measures in them) and what is left off, with why.
+    const bool metric = measuresInMetres(_db, session.userId);
+    const MailReader reader = companyReader(_db, companyId);
     Response file;
-    file.raw = boxListFile(boxesOf(companyId, order), format);
     file.rawType = boxListType(format);
+    if (format != "csv" && format != "tsv") {
+        file.raw = QByteArray::fromStdString(linesText(companyId, order, metric, reader));
+        return file;
+    }
+    const Json beside = linesBesideBoxes(companyId, order);
+    std::vector<BesideLine> rows;
+    for (const Json &line : beside["by_unit"].is_array() ? beside["by_unit"] : Json::array()) {
+        const auto [qty, unit] = inShopUnits(amountOf(line, "qty"), textOf(line, "unit"), metric);
+        rows.push_back({ textOf(line, "sku"), textOf(line, "description"),
+            toStd(reader.locale.toString(qty, 'g', QLocale::FloatingPointShortest)),
+            reader.say(unitWords(unit)), {} });
+    }
+    for (const Json &line : beside["left_out"].is_array() ? beside["left_out"] : Json::array())
+        rows.push_back({ {}, textOf(line, "description"), {}, {},
+            leftOutReason(textOf(line, "reason"), reader) });
+    file.raw = boxListTable(boxesOf(companyId, order), rows, format);
     return file;
 }
 

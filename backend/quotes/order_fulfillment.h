@@ -12,6 +12,7 @@
 
 namespace backend {
 
+struct MailReader;
 struct Session;
 
 /// What goes to the cabinet manufacturer for an order: the manufacturer order kept on the order
@@ -35,8 +36,10 @@ public:
     /// order's PDF as its file `purchase_order`: the PDF the mail carries. Answers what `read`
     /// answers.
     Response update(const Session &session, std::int64_t orderId, const Request &request);
-    /// GET /orders/{id}/fulfillment/export.{csv,tsv,txt}: the box list as a file.
-    Response exportBoxes(std::int64_t companyId, std::int64_t orderId, const std::string &format);
+    /// GET /orders/{id}/fulfillment/export.{csv,tsv,txt}: every line of the order as a file, as
+    /// the purchase order lists them: the boxes, what is ordered by its unit and what is left
+    /// off; the text as the purchase order's mail lists them.
+    Response exportBoxes(const Session &session, std::int64_t orderId, const std::string &format);
     /// GET /fulfillment/projects: project id to the status, expected date and open claims of the
     /// project's latest manufacturer order, for the orders that have one.
     Response projects(std::int64_t companyId);
@@ -52,6 +55,9 @@ private:
     /// them, and what it leaves out, with why), and the purchase order's PDF when one came.
     void mailPurchaseOrder(std::int64_t companyId, bool metric, const Json &order,
         const Json &placed, const std::optional<QByteArray> &pdf);
+    /// Every line of the order as the mail and the text export list them, in `reader`'s words.
+    std::string linesText(
+        std::int64_t companyId, const Json &order, bool metric, const MailReader &reader);
     /// Where the boxes of the order go: its job site, written on one line; empty without one.
     std::string shipTo(std::int64_t companyId, const Json &order);
 

@@ -18,6 +18,7 @@
 #include "backend/server/clock.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/multipart.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
@@ -331,7 +332,7 @@ std::optional<Response> QuoteDelivery::handleLink(const Request &request, const 
     if (pdf || step == u"pdf")
         return _uploads.serve(link.companyId, QString::fromStdString(textOf(share, "stored_name")));
     // A browser asks for a page; a program keeps the quote's public fields.
-    if (!request.header("Accept").contains("text/html"))
+    if (!wantsPage(request))
         return publicQuote(link.quote);
     return QuoteApprovalPage { companyName(_db, link.companyId), link.quote,
         toStd(_uploads.publicBase()) + "/quote-links/view/" + toStd(path.at(2)),
@@ -416,11 +417,18 @@ QuoteDelivery::Link QuoteDelivery::liveLink(const char *kind, const QString &tok
     const std::int64_t quoteId = find.integer(1);
     const std::int64_t expiresAt = find.integer(2);
     find.run();
-    if (expiresAt <= QDateTime::currentSecsSinceEpoch())
-        throw ApiError(410, "link_gone", "This link is no longer active.");
     const auto quote = _records.find(scopeOf(companyId, "quotes"), quoteId);
+    // Refused in the language the quote's page is written in.
+    const LinkReader reader { quote ? pageLocale({ companyId, *quote })
+                                    : companyLocale(_db, companyId),
+        companyName(_db, companyId) };
     if (!quote)
-        throw ApiError(404, "not_found", "This link is not valid.");
+        throw LinkRefused(404, "not_found", "This link is not valid.", reader);
+    if (expiresAt <= QDateTime::currentSecsSinceEpoch())
+        throw LinkRefused(410, "link_gone", "This link is no longer active.", reader,
+            SpokenText { "The link to quote " + textOf(*quote, "number") + " has expired.",
+                "O link do orçamento " + textOf(*quote, "number") + " expirou.",
+                "El enlace del presupuesto " + textOf(*quote, "number") + " ha caducado." });
     return { companyId, *quote };
 }
 

@@ -64,7 +64,8 @@ bool differs(const Json &sent, const char *key, double figured)
 documentfigures::Line quoteLineOf(const Json &line)
 {
     documentfigures::Line read;
-    read.qty = numberOf(line, "qty").value_or(amountOf(line, "quantity"));
+    // A line without a quantity counts one, as the program reads it.
+    read.qty = numberOf(line, "qty").value_or(numberOf(line, "quantity").value_or(1.0));
     read.unitPrice = numberOf(line, "unit_price").value_or(amountOf(line, "price"));
     read.discount = { documentfigures::discountKindOf(textAt(line, "discount_type")),
         amountOf(line, "discount_value") };

@@ -5,6 +5,7 @@
 #include "backend/quotes/quotes_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -66,8 +67,8 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
             .takes(BodyShape::none())
             .changing({}),
         answer("POST", u"/quotes/:id/deposit-request"_s, need("crm.send_quotes"),
-            deliverQuote([this](const SignedInCall &call, std::int64_t company, const Json &quote) {
-                return _sending.sendDepositRequest(company, quote, call.request);
+            deliverQuote([this](const SignedInCall &call, std::int64_t, const Json &quote) {
+                return _sending.sendDepositRequest(call.session, quote, call.request);
             }))
             .takes(BodyShape { optional("email", FieldShape::text(255)),
                 optional("cc", FieldShape::arrayOf(FieldShape::text(255))),
@@ -213,17 +214,17 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
         refuseOtherMethods(u"/orders/:id/fulfillment"_s),
         answerById("GET", u"/orders/:id/fulfillment/export.csv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "csv");
+                return _orderFulfillment.exportBoxes(call.session, order, "csv");
             })
             .answeringAs({ "text/csv" }),
         answerById("GET", u"/orders/:id/fulfillment/export.tsv"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "tsv");
+                return _orderFulfillment.exportBoxes(call.session, order, "tsv");
             })
             .answeringAs({ "text/tab-separated-values" }),
         answerById("GET", u"/orders/:id/fulfillment/export.txt"_s, need("orders.view"),
             [this](const SignedInCall &call, std::int64_t order) {
-                return _orderFulfillment.exportBoxes(requireCompany(call.session), order, "txt");
+                return _orderFulfillment.exportBoxes(call.session, order, "txt");
             })
             .answeringAs({ "text/plain" }),
         // No other file of the manufacturer order is made here.
@@ -329,24 +330,23 @@ std::vector<Route<OpenCall>> Api::quoteOpenRoutes()
     using Row = Route<OpenCall>;
     return {
         // A program reads the quote's public fields, a browser its page; the PDF as a file.
-        Row { "GET", u"/quote-links/*"_s, publicRow(),
+        linkRow(Row { "GET", u"/quote-links/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
-            } }
-            .answeringAt(
-                { { { "GET" }, u"/quote-links/view/:token"_s, { "application/json", "text/html" } },
-                    { { "GET" }, u"/quote-links/view/:token/pdf"_s, { "application/pdf" } },
-                    { { "GET" }, u"/quote-links/pdf/:token"_s, { "application/pdf" } } }),
+            } }.answeringAt({ { { "GET" }, u"/quote-links/view/:token"_s,
+                                  { "application/json", "text/html" } },
+            { { "GET" }, u"/quote-links/view/:token/pdf"_s, { "application/pdf" } },
+            { { "GET" }, u"/quote-links/pdf/:token"_s, { "application/pdf" } } })),
         // The quote's page posts the client's decision as an HTML form.
-        Row { "POST", u"/quote-links/view/*"_s, publicRow(),
+        linkRow(Row { "POST", u"/quote-links/view/*"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &) {
                 return replyOrPass(
                     call.respond, _quoteDelivery.handleLink(call.request, call.request.segments));
-            } }
-            .takes(BodyShape::form())
-            .answeringAt({ { { "POST" }, u"/quote-links/view/:token/approve"_s, { "text/html" } },
-                { { "POST" }, u"/quote-links/view/:token/decline"_s, { "text/html" } } }),
+            } }.takes(BodyShape::form())
+                    .answeringAt({ { { "POST" }, u"/quote-links/view/:token/approve"_s,
+                                       { "text/html" } },
+                        { { "POST" }, u"/quote-links/view/:token/decline"_s, { "text/html" } } })),
     };
 }
 

@@ -146,6 +146,7 @@ Response Quotes::create(const Session &session, const Request &request)
     const std::int64_t companyId = requireCompany(session);
     Json fields = parseRequiredBody(request.body);
     requireReferences(_db, _records, companyId, fields);
+    requireLineQuantities(fields);
     requireCurrencyCode(fields);
     refuseOwnedChanges(Json::object(), fields, kActionFields);
     refuseStatusOfAction(Json::object(), fields);
@@ -189,6 +190,7 @@ Response Quotes::replace(const Session &session, const QString &quoteId, const R
     Json changes = parseObjectBody(request.body);
     requireSomeChange(changes);
     requireReferences(_db, _records, companyId, changes);
+    requireLineQuantities(changes);
     requireCurrencyCode(changes);
     refuseOwnedChanges(merged, changes, kActionFields);
     refuseStatusOfAction(merged, changes);

@@ -8,7 +8,8 @@ using Field = FieldShape;
 
 // One line of a quote as the editor writes it, as the catalog pricing stores it (a box the
 // catalogue has no price for marked `unpriced`) and as the discount sends the stored lines back;
-// `quantity` and `price` are the older names of `qty` and `unit_price` that the client still reads.
+// `quantity` and `price` are the older names of `qty` and `unit_price`, read as the same where the
+// newer name is missing; a line that gives both quantities must give one number.
 // Its cost, margin and internal notes are the shop's: the client's link never shows them.
 Field quoteLine()
 {
@@ -16,7 +17,7 @@ Field quoteLine()
         optional("type", Field::text(255).orNull()),
         optional("name", Field::text(255)),
         optional("qty", Field::quantity()),
-        optional("quantity", Field::quantity()),
+        optional("quantity", Field::quantity().ruledBy("the same as qty when both are given")),
         optional("unit_price", Field::money()),
         optional("price", Field::money()),
         optional("total", Field::money()),

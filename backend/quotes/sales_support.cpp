@@ -52,13 +52,20 @@ void requireLineQuantities(const Json &body)
     FieldErrors errors;
     for (std::size_t index = 0; index < lines->size(); ++index) {
         const Json &line = (*lines)[index];
+        const std::string at = std::string(key) + '.' + std::to_string(index) + '.';
         for (const char *quantity : { "qty", "quantity" }) {
             if (!line.is_object() || line.value(quantity, Json()).is_null())
                 continue;
             if (numberOf(line, quantity).value_or(-1) < 0)
-                errors.emplace_back(std::string(key) + '.' + std::to_string(index) + '.' + quantity,
-                    "A quantity must be a number of zero or more.");
+                errors.emplace_back(at + quantity, "A quantity must be a number of zero or more.");
         }
+        // `quantity` is the older name of `qty`: a line is priced and read by one of them, so
+        // two that differ would print one quantity and charge the other.
+        const auto qty = line.is_object() ? numberOf(line, "qty") : std::nullopt;
+        const auto older = line.is_object() ? numberOf(line, "quantity") : std::nullopt;
+        if (qty && older && *qty != *older)
+            errors.emplace_back(at + "quantity",
+                "Give the quantity once, as qty: quantity is its older name and says otherwise.");
     }
     if (!errors.empty())
         throw ApiError::validation(std::move(errors));

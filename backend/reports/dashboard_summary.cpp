@@ -1,5 +1,6 @@
 #include "backend/reports/dashboard_summary.h"
 
+#include "backend/billing/job_money.h"
 #include "backend/projects/stage_plans.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reports/report_days.h"
@@ -7,6 +8,7 @@
 #include "backend/server/session.h"
 #include "backend/team/rights.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -113,8 +115,68 @@ Json overdueFigures(
     return figures;
 }
 
-/// What was paid on the company's days of this month, each payment in the currency of what it
-/// pays (its invoice's, else its quote's).
+/// The part of each of `paid` that is the client's credit, by payment id: the money a sold job
+/// took beyond what its order bills (or an invoice of no order), carried from a replaced quote,
+/// say. It is owed to the client, not earned. The money that went beyond is the latest paid, so
+/// the credit comes off the latest payments first. Only the jobs of `paid` are read.
+std::map<std::int64_t, Cents> creditHeldByPayments(
+    Records &records, std::int64_t companyId, const std::vector<Json> &paid)
+{
+    using documentfigures::toCents;
+    const auto creditOf
+        = [](const Json &record) { return toCents(amountOf(record, "credit_amount")); };
+    std::map<std::int64_t, Cents> held;
+    const auto holdOn = [&](std::vector<Json> payments, Cents credit) {
+        std::stable_sort(payments.begin(), payments.end(), [](const Json &a, const Json &b) {
+            const std::string dayA = textOf(a, "payment_date");
+            const std::string dayB = textOf(b, "payment_date");
+            return dayA != dayB ? dayA > dayB : recordId(a) > recordId(b);
+        });
+        for (const Json &payment : payments) {
+            const Cents part = std::min(credit, toCents(netAmount(payment)));
+            if (part <= 0)
+                continue;
+            held[recordId(payment)] += part;
+            credit -= part;
+        }
+    };
+    if (paid.empty())
+        return held;
+    // An order's money is each payment that reaches it, whichever record it pays (a deposit
+    // paid toward its quote names no order): counted as the job's money places it.
+    std::vector<JobSeed> seeds;
+    for (const Json &payment : paid)
+        seeds.push_back(JobSeed { "payments", payment });
+    const JobMoney money(records, companyId, seeds);
+    for (const auto &[orderId, order] : money.orders()) {
+        const Cents credit = creditOf(order);
+        if (credit <= 0)
+            continue;
+        std::vector<Json> reaching;
+        for (const PlacedPayment &placed : money.payments())
+            if (placed.order == orderId)
+                reaching.push_back(placed.payment);
+        holdOn(std::move(reaching), credit);
+    }
+    // An invoice of no order holds the money paid on it.
+    const RecordScope payments = scopeOf(companyId, "payments");
+    const RecordScope invoices = scopeOf(companyId, "invoices");
+    std::set<std::int64_t> seen;
+    for (const Json &payment : paid) {
+        const std::optional<std::int64_t> invoiceId = idOf(payment, "invoice_id");
+        if (!invoiceId || !seen.insert(*invoiceId).second)
+            continue;
+        const std::optional<Json> invoice = records.find(invoices, *invoiceId);
+        if (!invoice || idOf(*invoice, "order_id") || creditOf(*invoice) <= 0)
+            continue;
+        holdOn(recordsWhere(records, payments, "invoice_id", std::to_string(*invoiceId)),
+            creditOf(*invoice));
+    }
+    return held;
+}
+
+/// What was earned on the company's days of this month: each payment less the client's credit it
+/// holds, in the currency of what it pays (its invoice's, else its quote's).
 Json monthRevenue(Records &records, std::int64_t companyId, const std::vector<Json> &payments,
     const QDate &today, const QTimeZone &zone, const std::string &currency)
 {
@@ -130,11 +192,16 @@ Json monthRevenue(Records &records, std::int64_t companyId, const std::vector<Js
         }
         return currency;
     };
+    const std::map<std::int64_t, Cents> credit = creditHeldByPayments(records, companyId, payments);
     CurrencyTotals totals(currency);
     for (const Json &payment : payments) {
         const QDate day = dayIn(payment.value("payment_date", Json()), zone);
-        if (day.year() == today.year() && day.month() == today.month())
-            totals.add(currencyOfPaid(payment), documentfigures::toCents(netAmount(payment)));
+        if (day.year() != today.year() || day.month() != today.month())
+            continue;
+        const auto held = credit.find(recordId(payment));
+        totals.add(currencyOfPaid(payment),
+            documentfigures::toCents(netAmount(payment))
+                - (held == credit.end() ? 0 : held->second));
     }
     Json figures = Json::object();
     totals.writeInto(figures, "total_completed");

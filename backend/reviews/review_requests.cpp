@@ -9,6 +9,7 @@
 #include "backend/server/html_text.h"
 #include "backend/server/json_text.h"
 #include "backend/server/link_secrets.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/session.h"
 #include "backend/server/uploads.h"
 #include "backend/support/support_tickets.h"
@@ -30,11 +31,6 @@ constexpr const char *kCompleted = "completed";
 constexpr qsizetype kLongestReviewComment = 5000;
 constexpr std::int64_t kLowestHappyRating = 3; // a rating below it is a complaint
 constexpr std::size_t kMailsPerRequest = 20;
-
-bool wantsPage(const Request &request)
-{
-    return request.header("Accept").contains("text/html");
-}
 
 std::string clockText(const QDateTime &moment)
 {

@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/reviews/reviews_bodies.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 
 using namespace Qt::StringLiterals;
@@ -108,19 +109,17 @@ std::vector<Route<OpenCall>> Api::reviewOpenRoutes()
 {
     using Row = Route<OpenCall>;
     return {
-        Row { "GET", u"/review-links/:token"_s, publicRow(),
+        linkRow(Row { "GET", u"/review-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reviewRequests.open(call.request, path.parameter(u"token"_s)));
-            } }
-            .answeringAs({ "application/json", "text/html" }),
+            } }.answeringAs({ "application/json", "text/html" })),
         // The link's page posts the rating as an HTML form.
-        Row { "POST", u"/review-links/:token"_s, publicRow(),
+        linkRow(Row { "POST", u"/review-links/:token"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(
                     call.respond, _reviewRequests.rate(call.request, path.parameter(u"token"_s)));
-            } }
-            .takes(BodyShape::form()),
+            } }.takes(BodyShape::form())),
         { "GET", u"/review-links/:token/google"_s, publicRow(),
             [this](const OpenCall &call, const PathMatch &path) {
                 return reply(call.respond, _reviewRequests.toGoogle(path.parameter(u"token"_s)));

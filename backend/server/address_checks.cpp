@@ -13,6 +13,17 @@ bool looksLikeEmail(const std::string &text)
         && text.find_first_of(" \t\r\n<>") == std::string::npos;
 }
 
+bool looksLikeMailbox(const std::string &text)
+{
+    const auto at = text.find('@');
+    if (!looksLikeEmail(text) || text.find('@', at + 1) != std::string::npos)
+        return false;
+    const std::string domain = text.substr(at + 1);
+    const auto dot = domain.find('.');
+    return dot != std::string::npos && dot > 0 && domain.back() != '.'
+        && domain.find("..") == std::string::npos;
+}
+
 bool isWebAddress(const Json &value)
 {
     if (!value.is_string())

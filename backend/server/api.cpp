@@ -42,7 +42,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _companyReviews(_db, _log)
     , _accounts(
           _db, _waitingWrites, _hasher, _companies, _uploads, _serviceEvents, _auditTrail, _log)
-    , _emailVerification(_db, _log)
+    , _emailVerification(_db, _log, _outbox, _uploads)
     , _admin(_db, _serviceEvents, _auditTrail)
     , _mailDelivery(_db, _waitingWrites, _records, _box)
     , _keptMails(_db, _box)

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <cstdlib>
 #include <utility>
 
 namespace backend {
@@ -87,10 +88,13 @@ std::string companyPhone(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.phone");
 }
 
-namespace {
+std::string companyLogo(Database &db, std::int64_t companyId)
+{
+    const std::string uploaded = companyRecordText(db, companyId, "$.logo_url");
+    return uploaded.empty() ? companyRecordText(db, companyId, "$.logo") : uploaded;
+}
 
-// The language a user chose for himself, empty when none.
-std::string userLocale(Database &db, const std::string &userId)
+std::string userLocale(Database &db, std::int64_t userId)
 {
     auto read = db.prepare("SELECT json_extract(settings, '$.locale') FROM users WHERE id = ?");
     read.bind(1, userId);
@@ -100,8 +104,6 @@ std::string userLocale(Database &db, const std::string &userId)
     return language;
 }
 
-} // namespace
-
 std::string companyLocale(Database &db, std::int64_t companyId)
 {
     const std::string own = companyRecordText(db, companyId, "$.locale");
@@ -110,7 +112,8 @@ std::string companyLocale(Database &db, std::int64_t companyId)
     // A company set up without naming its language speaks its founder's, else its country's.
     const std::string founder = companyRecordText(db, companyId, "$.user_id");
     if (!founder.empty()) {
-        if (const std::string language = userLocale(db, founder); !language.empty())
+        const std::int64_t founderId = std::strtoll(founder.c_str(), nullptr, 10);
+        if (const std::string language = userLocale(db, founderId); !language.empty())
             return language;
     }
     const std::string country = companyCountry(db, companyId);
@@ -129,7 +132,7 @@ std::string companyLocale(Database &db, std::int64_t companyId)
 std::string seedingLanguage(Database &db, std::int64_t companyId, std::int64_t userId)
 {
     const std::string own = companyLocale(db, companyId);
-    return own.empty() ? userLocale(db, std::to_string(userId)) : own;
+    return own.empty() ? userLocale(db, userId) : own;
 }
 
 bool measuresInMetres(Database &db, std::int64_t userId)

@@ -25,9 +25,14 @@ std::string companyName(Database &db, std::int64_t companyId);
 std::string companyEmail(Database &db, std::int64_t companyId);
 /// The company's phone number as stored; empty when it has none.
 std::string companyPhone(Database &db, std::int64_t companyId);
+/// The address of the company's logo as stored (the picture uploaded, else the one named);
+/// empty when it has none.
+std::string companyLogo(Database &db, std::int64_t companyId);
 /// The company's language ("pt-BR"): as stored, else its founder's, else its country's; empty
 /// when none of them names one.
 std::string companyLocale(Database &db, std::int64_t companyId);
+/// The language the user chose for himself ("pt-BR"); empty when he chose none.
+std::string userLocale(Database &db, std::int64_t userId);
 /// The language the stand-in writes what it seeds for the company in ("pt-BR"): the company's
 /// own, else that of the settings of `userId`, the member it seeds for; empty when neither names
 /// one.

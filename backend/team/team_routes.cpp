@@ -1,6 +1,7 @@
 #include "backend/server/api.h"
 
 #include "backend/company/company_bodies.h"
+#include "backend/server/links/link_pages.h"
 #include "backend/server/route_rows.h"
 #include "backend/team/team.h"
 #include "backend/team/team_bodies.h"
@@ -289,7 +290,7 @@ std::vector<Route<OpenCall>> Api::teamOpenRoutes()
             [this](const OpenCall &call, const PathMatch &path) {
                 const QString token = path.parameter(u"token"_s);
                 // The mailed link opened in a browser asks for a page; the program for JSON.
-                if (call.request.header("Accept").contains("text/html"))
+                if (wantsPage(call.request))
                     return reply(call.respond, _invitationLinks.page(token));
                 return reply(call.respond, _invitationLinks.show(token));
             } }

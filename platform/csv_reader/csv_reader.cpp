@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <new>
+#include <optional>
 
 namespace csvreader {
 
@@ -85,16 +86,60 @@ struct Detector {
     }
 };
 
-std::string detectedName(std::string_view start)
+/// A match of ICU's detection: the encoding's name and how sure it is (0 to 100).
+struct Match {
+    std::string name;
+    int confidence = 0;
+};
+
+/// What ICU's detection names for `bytes`, the surest first.
+std::vector<Match> detectedMatches(std::string_view bytes)
 {
     UErrorCode status = U_ZERO_ERROR;
     Detector owner { ucsdet_open(&status) };
-    ucsdet_setText(owner.detector, start.data(), static_cast<int32_t>(start.size()), &status);
-    const UCharsetMatch *best = ucsdet_detect(owner.detector, &status);
-    if (U_FAILURE(status) || !best)
-        return {};
-    const char *name = ucsdet_getName(best, &status);
-    return U_SUCCESS(status) && name ? std::string(name) : std::string();
+    ucsdet_setText(owner.detector, bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    int32_t count = 0;
+    const UCharsetMatch **found = ucsdet_detectAll(owner.detector, &count, &status);
+    std::vector<Match> matches;
+    for (int32_t i = 0; U_SUCCESS(status) && found && i < count; ++i) {
+        const char *name = ucsdet_getName(found[i], &status);
+        const int32_t confidence = ucsdet_getConfidence(found[i], &status);
+        if (U_SUCCESS(status) && name)
+            matches.push_back({ name, confidence });
+    }
+    return matches;
+}
+
+bool isUtf16Name(const std::string &name)
+{
+    return name.starts_with("UTF-16") || name.starts_with("UTF-32");
+}
+
+bool isWindows1252Name(const std::string &name)
+{
+    return name == "ISO-8859-1" || name == "windows-1252";
+}
+
+// ICU's confidence of an encoding whose bytes the text may be but shows nothing of: what its
+// UTF-16 and multi-byte recognisers give any text that breaks none of their rules.
+constexpr int kNoEvidence = 10;
+
+/// Of text that is no UTF-8, the single-byte encoding other than Windows-1252 that it is in, or
+/// none when it is Windows-1252: no UTF-16, since a CSV's separators and line ends hold a NUL
+/// byte there. Of the encodings ICU finds evidence of, Windows-1252 (the spreadsheets' own on
+/// Windows, and of every language the program speaks) is taken when it is among them, and so it
+/// is when ICU finds evidence of none, as it does of a file of a few words.
+std::optional<std::string> otherSingleByteEncoding(std::string_view bytes)
+{
+    std::vector<Match> evidence = detectedMatches(bytes);
+    std::erase_if(evidence, [](const Match &match) {
+        return match.confidence <= kNoEvidence || isUtf16Name(match.name);
+    });
+    if (evidence.empty() || std::any_of(evidence.begin(), evidence.end(), [](const Match &match) {
+            return isWindows1252Name(match.name);
+        }))
+        return std::nullopt;
+    return evidence.front().name;
 }
 
 /// How many bytes at the end of `bytes` begin a UTF-8 character that they do not finish.
@@ -145,26 +190,34 @@ Encoding detectEncoding(std::string_view start, bool whole)
         return Encoding::Utf16LittleEndian;
     if (start.starts_with(kUtf16BigMark))
         return Encoding::Utf16BigEndian;
-    const bool holdsNul = start.find('\0') != std::string_view::npos;
-    if (!holdsNul && isUtf8(start, whole))
+    const std::size_t nul = start.find('\0');
+    if (nul != std::string_view::npos) {
+        const std::vector<Match> matches = detectedMatches(start);
+        const std::string best = matches.empty() ? std::string() : matches.front().name;
+        if (best == "UTF-16LE")
+            return Encoding::Utf16LittleEndian;
+        if (best == "UTF-16BE")
+            return Encoding::Utf16BigEndian;
+        // Bytes that are no text before the first line ends: a workbook or a picture. Text
+        // with a NUL further on is read in its own encoding up to there, and refused at the
+        // NUL's row.
+        if (start.substr(0, nul).find_first_of("\r\n") == std::string_view::npos)
+            throw Unreadable(Refusal::NotText, 0);
+        start = start.substr(0, nul);
+    }
+    if (isUtf8(start, whole || nul != std::string_view::npos))
         return Encoding::Utf8;
-    const std::string name = detectedName(start);
-    if (name == "UTF-16LE")
-        return Encoding::Utf16LittleEndian;
-    if (name == "UTF-16BE")
-        return Encoding::Utf16BigEndian;
-    if (holdsNul)
-        throw Unreadable(Refusal::NotText, 0);
-    if (name == "ISO-8859-1" || name == "windows-1252")
-        return Encoding::Windows1252;
-    throw Unreadable(Refusal::OtherEncoding, 0, name);
+    if (const std::optional<std::string> other = otherSingleByteEncoding(start))
+        throw Unreadable(Refusal::OtherEncoding, 0, *other);
+    return Encoding::Windows1252;
 }
 
 char detectSeparator(std::string_view utf8)
 {
     std::size_t begin = 0;
     while (begin < utf8.size()) {
-        const std::size_t end = std::min(utf8.find('\n', begin), utf8.size());
+        // A line ends as the records' lines do: the old Mac's files end theirs with a CR alone.
+        const std::size_t end = std::min(utf8.find_first_of("\r\n", begin), utf8.size());
         const std::string_view line = utf8.substr(begin, end - begin);
         begin = end + 1;
         if (isBlankText(line))
@@ -466,14 +519,14 @@ struct TableStream::State {
         asciiSoFar = false;
         if (isUtf8(bytes, sourceDry))
             return;
-        const std::string name = detectedName(bytes);
-        if (name == "ISO-8859-1" || name == "windows-1252") {
+        const std::optional<std::string> otherEncoding = otherSingleByteEncoding(bytes);
+        if (!otherEncoding) {
             encoding = Encoding::Windows1252;
             openConverter();
             return;
         }
         feedText(bytes.substr(0, std::size_t(other - bytes.begin())));
-        throw Unreadable(Refusal::OtherEncoding, faultRow(), name);
+        throw Unreadable(Refusal::OtherEncoding, faultRow(), *otherEncoding);
     }
 
     /// Up to a part of the file; while the encoding may still change, with the rest of a UTF-8

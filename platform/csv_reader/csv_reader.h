@@ -41,13 +41,16 @@ private:
 };
 
 /// The encoding `start`, the first bytes of a file, was written in: the byte-order mark's, else
-/// UTF-8 when the bytes are UTF-8 (a character cut at the end of a part of the file counts),
-/// else what ICU's detection names, when it is UTF-16 or Windows-1252 (and ISO-8859-1, which
-/// it is a superset of). `whole` says that `start` is the whole file. Throws Unreadable.
+/// UTF-16 when the bytes hold NULs and ICU's detection names UTF-16 first, else UTF-8 when
+/// the bytes (up to a NUL) are UTF-8 (a character cut at the end of a part of the file counts),
+/// else Windows-1252 unless ICU's detection finds evidence of another single-byte encoding
+/// alone (a file of a few words shows it none). `whole` says that `start` is the whole file.
+/// Throws Unreadable: a NUL before the first line ends is no text at all.
 [[nodiscard]] Encoding detectEncoding(std::string_view start, bool whole);
 
-/// The separator of a file, told from its first line that holds anything: of the comma, the
-/// semicolon and the tab, the one found most often outside quotes, the comma when none is.
+/// The separator of a file, told from its first line that holds anything (ended by a line feed,
+/// a carriage return or both): of the comma, the semicolon and the tab, the one found most
+/// often outside quotes, the comma when none is.
 [[nodiscard]] char detectSeparator(std::string_view utf8);
 
 /// A record of the file: its cells in UTF-8, as they stand, and its row as a spreadsheet that

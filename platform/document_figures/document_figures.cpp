@@ -164,6 +164,14 @@ Cents balanceOf(Cents total, Cents paid)
     return total - paid;
 }
 
+Settlement settlementOf(Cents total, Cents paid)
+{
+    const Cents left = balanceOf(total, paid);
+    return {
+        .paid = paid, .balance = std::max<Cents>(left, 0), .credit = std::max<Cents>(-left, 0)
+    };
+}
+
 Cents lineTotalOf(const Line &line)
 {
     const double base = line.qty * line.unitPrice;
@@ -228,7 +236,9 @@ Figures figuresOf(const Inputs &in)
         figures.paid = payments;
     else if (in.deposit.required && in.deposit.paid)
         figures.paid = figures.depositAsked;
-    figures.balance = std::max<Cents>(balanceOf(figures.total, figures.paid), 0);
+    const Settlement settled = settlementOf(figures.total, figures.paid);
+    figures.balance = settled.balance;
+    figures.credit = settled.credit;
     return figures;
 }
 

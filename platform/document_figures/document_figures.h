@@ -112,6 +112,8 @@ struct Figures {
     Cents paid = 0;
     /// What is still owed, never below 0.
     Cents balance = 0;
+    /// What was paid beyond the total (`Settlement::credit`).
+    Cents credit = 0;
 };
 
 [[nodiscard]] Figures figuresOf(const Inputs &inputs);
@@ -175,5 +177,18 @@ struct InvoiceFigures {
 [[nodiscard]] std::vector<Cents> evenShares(Cents amount, int count);
 /// What is left of `total` after `paid`: below 0 when more was paid (a credit).
 [[nodiscard]] Cents balanceOf(Cents total, Cents paid);
+
+/// What was paid on a document, as it is shown and printed: what it still owes and what was
+/// paid beyond it; one of the two is 0.
+struct Settlement {
+    Cents paid = 0;
+    /// What is still owed, never below 0.
+    Cents balance = 0;
+    /// What was paid beyond the total: the client's credit, never below 0. It is owed to the
+    /// client, so it is neither part of the balance nor revenue.
+    Cents credit = 0;
+};
+
+[[nodiscard]] Settlement settlementOf(Cents total, Cents paid);
 
 } // namespace documentfigures

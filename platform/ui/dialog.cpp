@@ -125,7 +125,22 @@ QRect Dialog::surfaceGeometry(const QSize &overlay) const
     const int height = qMin(
         surface()->heightForWidth(width) > 0 ? surface()->heightForWidth(width) : hint.height(),
         overlay.height() - 2 * margin);
-    return { (overlay.width() - width) / 2, (overlay.height() - height) / 2, width, height };
+    int top = (overlay.height() - height) / 2;
+    if (!isVisible())
+        return { (overlay.width() - width) / 2, top, width, height };
+    // A choice that shows or hides a field leaves what stands above it under the pointer: a
+    // dialog centred again moved its buttons, and a click meant for Save fell outside and
+    // dismissed it. It rises only as far as it must to stay inside the window.
+    if (_openTop && _openTop->first == overlay)
+        top = qMin(_openTop->second, overlay.height() - margin - height);
+    _openTop = std::pair(overlay, top);
+    return { (overlay.width() - width) / 2, top, width, height };
+}
+
+void Dialog::hideEvent(QHideEvent *event)
+{
+    _openTop.reset();
+    ModalOverlay::hideEvent(event);
 }
 
 } // namespace ui

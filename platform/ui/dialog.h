@@ -2,6 +2,9 @@
 
 #include "ui/modal_overlay.h"
 
+#include <optional>
+#include <utility>
+
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -42,11 +45,16 @@ public:
     Button *addAction(const QString &label, ActionRole role, int result = -1);
 
 protected:
+    /// Centred when it opens; once open, it keeps its top edge as its content grows or shrinks.
     QRect surfaceGeometry(const QSize &overlay) const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void restyle();
+
+    // Where the open dialog's top edge stands, in the overlay of that size.
+    mutable std::optional<std::pair<QSize, int>> _openTop;
 
     SurfaceFrame *_card;
     QLabel *_icon;

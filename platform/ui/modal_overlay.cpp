@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 namespace ui {
 namespace {
@@ -53,10 +54,15 @@ void ModalOverlay::placeSurface()
 
 void ModalOverlay::showEvent(QShowEvent *event)
 {
-    if (QWidget *owner = parentWidget())
+    if (QWidget *owner = parentWidget()) {
         setGeometry(owner->window()->geometry());
-    else
-        resize(surfaceGeometry(QSize(1280, 800)).size() + QSize(48, 48));
+    } else {
+        // A window of its own, no larger than the part of the screen windows may use.
+        QSize room(1280, 800);
+        if (const QScreen *shown = screen())
+            room = room.boundedTo(shown->availableGeometry().size());
+        resize(surfaceGeometry(room).size() + QSize(48, 48));
+    }
     takeBackdrop(*this);
     placeSurface();
     QDialog::showEvent(event);

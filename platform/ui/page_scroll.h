@@ -19,6 +19,27 @@ protected:
     bool focusNextPrevChild(bool next) override;
 };
 
+/// A pane that keeps the keyboard focus of its controls within it: a control of the pane that is
+/// hidden, switched off or taken down while it has the focus (a list built again after a tick, a
+/// button busy with its save, a field built again after the choice of its dropdown) leaves the
+/// focus on the pane, where the window would hand it to its next control, which may stand
+/// anywhere else (a bar beside the pane, a panel floating over it). Tab and Backtab move on from
+/// there as ever.
+class FocusKeepingPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusKeepingPane(QWidget *parent = nullptr);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    bool event(QEvent *event) override;
+
+private:
+    // Whether the window's focus was last in the pane, while another window (a popup, a dialog)
+    // had it.
+    bool _holdsFocus = false;
+};
+
 /// Puts `page` in the resizable scroll area so that a page taller than the view keeps the height
 /// its layout prefers and scrolls; left alone, the area presses it to the smallest height its
 /// layout allows, squeezing text boxes and inner lists until their contents overlap.

@@ -1,6 +1,7 @@
 #include "ui/popup_placement.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 
@@ -26,12 +27,13 @@ QRect menuBounds(const QMenu &menu, const QWidget *ownerWidget)
     return area;
 }
 
-// Moved left and up as far as the menu overflows the area, never past its top-left corner.
-QRect menuKeptInside(const QRect &menu, const QRect &area)
+} // namespace
+
+QRect keptInside(const QRect &rect, const QRect &area)
 {
     if (!area.isValid())
-        return menu;
-    QRect placed = menu;
+        return rect;
+    QRect placed = rect;
     if (placed.right() > area.right())
         placed.moveRight(area.right());
     if (placed.bottom() > area.bottom())
@@ -43,11 +45,23 @@ QRect menuKeptInside(const QRect &menu, const QRect &area)
     return placed;
 }
 
-} // namespace
-
 void placeInsideWindow(QMenu &menu, const QWidget *owner)
 {
-    menu.move(menuKeptInside(menu.geometry(), menuBounds(menu, owner)).topLeft());
+    menu.move(keptInside(menu.geometry(), menuBounds(menu, owner)).topLeft());
+}
+
+QRect placedUnder(const QWidget &target, const QSize &size, int gap, bool alignedLeft)
+{
+    const QRect around(target.mapToGlobal(QPoint(0, 0)), target.size());
+    const int left = alignedLeft ? around.left() : around.center().x() - size.width() / 2;
+    QRect placed(QPoint(left, around.bottom() + 1 + gap), size);
+    const QScreen *screen = QGuiApplication::screenAt(around.center());
+    if (!screen)
+        screen = target.screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    if (area.isValid() && placed.bottom() > area.bottom())
+        placed.moveBottom(around.top() - 1 - gap);
+    return keptInside(placed, area);
 }
 
 } // namespace ui

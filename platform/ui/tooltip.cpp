@@ -2,6 +2,7 @@
 
 #include "ui/menu_corners.h"
 #include "ui/painting.h"
+#include "ui/popup_placement.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -54,10 +55,9 @@ void Tooltip::showNow()
 {
     if (_text.isEmpty() || !_target->isVisible())
         return;
-    resize(sizeHint());
-    const QPoint below
-        = _target->mapToGlobal(QPoint(_target->width() / 2, _target->height() + kGap));
-    move(below.x() - width() / 2, below.y());
+    // Under the target, but never past the screen's edge: a target at the edge of the screen
+    // (the collapsed sidebar's) would leave part of a centred tip off it.
+    setGeometry(placedUnder(*_target, sizeHint(), kGap));
     show();
     raise();
     followTarget(true);

@@ -15,6 +15,10 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QNetworkProxyFactory>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -31,6 +35,20 @@ namespace {
 
 constexpr QPoint kWindowOrigin { 10, 10 };
 constexpr QSize kWindowSize { 1280, 720 };
+
+// Where the window's frame first goes: the window 1280 by 720, its frame at 10, 10 from the
+// corner of the part of the screen windows may use; smaller and nearer that corner where the
+// part is smaller, so that nothing of the window (its buttons, a message's) lies off the screen.
+QRect firstFramePlace(const QRect &area, const QMargins &frame)
+{
+    const QSize wanted = kWindowSize.grownBy(frame);
+    if (!area.isValid())
+        return { kWindowOrigin, wanted };
+    const QSize size = wanted.boundedTo(area.size());
+    const QPoint slack(std::min(kWindowOrigin.x(), area.width() - size.width()),
+        std::min(kWindowOrigin.y(), area.height() - size.height()));
+    return { area.topLeft() + slack, size };
+}
 
 } // namespace
 
@@ -89,8 +107,12 @@ int runHost(int argc, char **argv, const EntryPoint &entryPoint)
     application.installNativeEventFilter(&windowGone);
 #endif
     // Placed once the system window exists, so the origin is that of its frame.
-    window.move(kWindowOrigin);
-    window.resize(kWindowSize);
+    const QScreen *screen = window.screen();
+    const QMargins frame
+        = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const QRect place = firstFramePlace(screen ? screen->availableGeometry() : QRect(), frame);
+    window.move(place.topLeft());
+    window.resize(place.size().shrunkBy(frame));
     new FirstFrameWatch(window, sinceStart);
 
     entryPoint(entryArguments, window, registry);

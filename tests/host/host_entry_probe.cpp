@@ -8,11 +8,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonArray rectJson(const QRect &rect)
+{
+    return { rect.x(), rect.y(), rect.width(), rect.height() };
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -25,6 +35,8 @@ int main(int argc, char **argv)
             { u"y"_s, window.y() },
             { u"width"_s, window.width() },
             { u"height"_s, window.height() },
+            { u"frame"_s, rectJson(window.frameGeometry()) },
+            { u"screen"_s, rectJson(window.screen()->availableGeometry()) },
             { u"window"_s, QString::number(window.winId()) },
         };
         std::fputs(

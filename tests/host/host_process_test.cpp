@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Host, HostPassesArguments,
                 u"-style"_s, u"bogus"_s, u"-reverse"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(Host, OpensTheMainWindowTitledAndPlaced)
+TEST(Host, OpensTheMainWindowTitled)
 {
     const QJsonObject report = probeReport({});
     EXPECT_EQ(report.value(u"title"_s).toString(), u"Torvanel"_s);
@@ -127,11 +127,58 @@ TEST(Host, OpensTheMainWindowTitledAndPlaced)
     EXPECT_EQ(report.value(u"version"_s).toString(),
         QStringLiteral(TORVANEL_VERSION "+" TORVANEL_BUILD_NUMBER));
     EXPECT_FALSE(QStringLiteral(TORVANEL_BUILD_NUMBER).isEmpty());
-    EXPECT_EQ(report.value(u"x"_s).toInt(), 10);
-    EXPECT_EQ(report.value(u"y"_s).toInt(), 10);
-    EXPECT_EQ(report.value(u"width"_s).toInt(), 1280);
-    EXPECT_EQ(report.value(u"height"_s).toInt(), 720);
 }
+
+// A screen of the size given, the window system framing windows or not.
+struct ScreenCase {
+    const char *name;
+    QSize screen;
+    bool framed;
+    QRect frame; // where the window's frame goes
+    QSize window; // the window inside it
+};
+
+class HostPlacesTheWindow : public testing::TestWithParam<ScreenCase> { };
+
+TEST_P(HostPlacesTheWindow, WhollyOnTheScreen)
+{
+    const ScreenCase &c = GetParam();
+    const QTemporaryDir folder;
+    const QString configuration = folder.filePath(u"screen.json"_s);
+    QFile file(configuration);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(
+        QJsonObject { { u"windowFrameMargins"_s, c.framed },
+            { u"screens"_s,
+                QJsonArray { QJsonObject { { u"name"_s, u"only"_s }, { u"x"_s, 0 }, { u"y"_s, 0 },
+                    { u"width"_s, c.screen.width() }, { u"height"_s, c.screen.height() } } } } })
+                   .toJson());
+    file.close();
+    const PrivateHome home;
+    QProcessEnvironment environment = home.environment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + configuration);
+    const ProcessRun run = runToEnd(QString::fromUtf8(HOST_ENTRY_PROBE), {}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject report = QJsonDocument::fromJson(run.out.trimmed()).object();
+    const auto rectOf = [](const QJsonValue &value) {
+        const QJsonArray a = value.toArray();
+        return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+    };
+    EXPECT_EQ(rectOf(report.value(u"screen"_s)), QRect(QPoint(0, 0), c.screen));
+    EXPECT_EQ(rectOf(report.value(u"frame"_s)), c.frame);
+    EXPECT_EQ(QSize(report.value(u"width"_s).toInt(), report.value(u"height"_s).toInt()), c.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HostPlacesTheWindow,
+    testing::Values(
+        ScreenCase { "wideScreen", { 1920, 1080 }, false, { 10, 10, 1280, 720 }, { 1280, 720 } },
+        ScreenCase {
+            "wideScreenFramed", { 1920, 1080 }, true, { 10, 10, 1284, 724 }, { 1280, 720 } },
+        ScreenCase { "justRoomForIt", { 1285, 725 }, false, { 5, 5, 1280, 720 }, { 1280, 720 } },
+        ScreenCase { "smallScreen", { 1024, 600 }, false, { 0, 0, 1024, 600 }, { 1024, 600 } },
+        ScreenCase {
+            "smallScreenFramed", { 1024, 600 }, true, { 0, 0, 1024, 600 }, { 1020, 596 } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Host, ApplicationExitsWithZeroWhenTheWindowCloses)
 {

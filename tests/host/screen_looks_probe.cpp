@@ -4,6 +4,8 @@
 // under the pointer, which scrolls two thirds of an entry at each line read from its input. It
 // prints one JSON line whenever the screen shows what it says, and ends when its input does.
 
+#include "probe_screen.h"
+
 #include "ui/buttons/state_button.h"
 #include "ui/menu_corners.h"
 #include "ui/page_scroll.h"
@@ -12,29 +14,17 @@
 #include "ui/theme_controller.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSocketNotifier>
 #include <QVBoxLayout>
-#include <QWindow>
-
-#include <xcb/xcb.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kBackground(0, 160, 96);
 const QColor kEntry(40, 40, 160);
 const QColor kLit(230, 40, 200);
 constexpr int kEntryHeight = 60;
@@ -51,33 +41,6 @@ protected:
     }
 };
 
-void waitExposed(QWidget &widget)
-{
-    while (!widget.windowHandle() || !widget.windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// Paints what is pending and waits until the server has drawn it.
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11->connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
-QJsonArray jsonRect(const QRect &rect)
-{
-    return { rect.x(), rect.y(), rect.width(), rect.height() };
-}
-
-void say(const QJsonObject &line)
-{
-    std::fputs(QJsonDocument(line).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,7 +52,7 @@ int main(int argc, char **argv)
     QWidget window;
     window.setGeometry(0, 0, 480, 360);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, kBackground);
+    palette.setColor(QPalette::Window, probescreen::windowColour());
     window.setPalette(palette);
     window.setAutoFillBackground(true);
 
@@ -113,8 +76,8 @@ int main(int argc, char **argv)
         ui::followPointerOnScroll(*area);
     }
     window.show();
-    waitExposed(window);
-    settle();
+    probescreen::waitExposed(window);
+    probescreen::settle();
 
     QMenu styled;
     ui::PopupMenu kit(&window);
@@ -131,30 +94,27 @@ int main(int argc, char **argv)
     }
     if (menu) {
         menu->popup(QPoint(60, 60));
-        waitExposed(*menu);
-        settle();
-        say({ { u"menu"_s, jsonRect(menu->geometry()) }, { u"blends"_s, ui::windowSystemBlends() },
-            { u"background"_s, kBackground.name() } });
+        probescreen::waitExposed(*menu);
+        probescreen::settle();
+        probescreen::say({ { u"menu"_s, probescreen::jsonRect(menu->geometry()) },
+            { u"blends"_s, ui::windowSystemBlends() },
+            { u"background"_s, probescreen::windowColour().name() } });
     } else {
-        say({ { u"entries"_s, jsonRect(QRect(area->mapToGlobal(QPoint()), area->size())) },
-            { u"entryHeight"_s, kEntryHeight }, { u"entry"_s, kEntry.name() },
-            { u"lit"_s, kLit.name() } });
+        probescreen::say(
+            { { u"entries"_s,
+                  probescreen::jsonRect(QRect(area->mapToGlobal(QPoint()), area->size())) },
+                { u"entryHeight"_s, kEntryHeight }, { u"entry"_s, kEntry.name() },
+                { u"lit"_s, kLit.name() } });
     }
 
     // Each line read scrolls the column (as a turn of the wheel does) and says when it shows.
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char line[64];
-        if (::read(STDIN_FILENO, line, sizeof line) <= 0) {
-            QCoreApplication::quit();
-            return;
-        }
+    probescreen::onEachInputLine([area] {
         if (!area)
             return;
         area->verticalScrollBar()->setValue(
             area->verticalScrollBar()->value() + kEntryHeight * 2 / 3);
-        settle();
-        say({ { u"scrolled"_s, area->verticalScrollBar()->value() } });
+        probescreen::settle();
+        probescreen::say({ { u"scrolled"_s, area->verticalScrollBar()->value() } });
     });
     return QApplication::exec();
 }

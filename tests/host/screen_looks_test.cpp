@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -37,14 +39,14 @@ bool near(const QColor &a, const QColor &b)
 // The probe on the test's own X server, and the lines it prints.
 class ScreenProbe {
 public:
-    ScreenProbe(XvfbDisplay &display, const QString &mode)
+    ScreenProbe(XvfbDisplay &display, const QString &mode, const char *program = SCREEN_LOOKS_PROBE)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         environment.insert(u"DISPLAY"_s, display.name());
         environment.remove(u"WAYLAND_DISPLAY"_s);
         _process.setProcessEnvironment(environment);
-        _process.start(QString::fromUtf8(SCREEN_LOOKS_PROBE), { mode });
+        _process.start(QString::fromUtf8(program), { mode });
     }
 
     ~ScreenProbe()
@@ -70,6 +72,25 @@ private:
     QProcess _process;
 };
 
+// The corners outside a popup's rounding, on the screen, show the window under it (of the colour
+// `background`), never black; the popup itself is there, in another colour. The grab is kept as
+// ui-renders/screen-<picture>.png.
+void expectCornersShowTheWindow(
+    XvfbDisplay &display, const QRect &popup, const QColor &background, const QString &picture)
+{
+    const QImage screen = display.grab(popup);
+    ASSERT_FALSE(screen.isNull());
+    screen.save(QDir(testsupport::renderFolder()).filePath(u"screen-%1.png"_s.arg(picture)));
+    const QPoint corners[] = { { 0, 0 }, { popup.width() - 1, 0 }, { 0, popup.height() - 1 },
+        { popup.width() - 1, popup.height() - 1 } };
+    for (const QPoint &corner : corners)
+        EXPECT_TRUE(near(screen.pixelColor(corner), background))
+            << picture.toStdString() << ": corner " << corner.x() << "," << corner.y() << " shows "
+            << screen.pixelColor(corner).name().toStdString();
+    const QColor middle = screen.pixelColor(popup.width() / 2, popup.height() / 2);
+    EXPECT_FALSE(near(middle, background)) << "no " << picture.toStdString() << " on the screen";
+}
+
 struct MenuCase {
     const char *name;
     const char *mode;
@@ -91,23 +112,81 @@ TEST_P(ScreenMenus, ShowTheWindowUnderTheirRoundedCorners)
     EXPECT_FALSE(shown.value(u"blends"_s).toBool()) << "a bare X server blends nothing";
     const QColor background(shown.value(u"background"_s).toString());
 
-    const QImage screen = display.grab(menu.adjusted(-8, -8, 8, 8));
-    ASSERT_FALSE(screen.isNull());
-    screen.save(QDir(testsupport::renderFolder())
-                    .filePath(u"screen-menu-corners-%1.png"_s.arg(GetParam().name)));
-    const QPoint corners[] = { { 8, 8 }, { 8 + menu.width() - 1, 8 }, { 8, 8 + menu.height() - 1 },
-        { 8 + menu.width() - 1, 8 + menu.height() - 1 } };
-    for (const QPoint &corner : corners)
-        EXPECT_TRUE(near(screen.pixelColor(corner), background))
-            << "corner " << corner.x() << "," << corner.y() << " shows "
-            << screen.pixelColor(corner).name().toStdString();
-    const QColor middle = screen.pixelColor(8 + menu.width() / 2, 8 + menu.height() / 2);
-    EXPECT_FALSE(near(middle, background)) << "no menu on the screen";
+    expectCornersShowTheWindow(
+        display, menu, background, u"menu-corners-%1"_s.arg(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Xvfb, ScreenMenus,
     testing::Values(MenuCase { "styleSheet", "menu" }, MenuCase { "kit", "popup" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The program's own popups over a window on the test's X server (the shell probe).
+class ScreenShell : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!display.started())
+            GTEST_SKIP() << "no Xvfb on this machine";
+    }
+
+    // Starts the probe in `mode`; gives where its target shows.
+    QRect start(const QString &mode)
+    {
+        probe.emplace(display, mode, SHELL_LOOKS_PROBE);
+        const QRect target = rectOf(probe->next().value(u"target"_s));
+        EXPECT_FALSE(target.isEmpty()) << probe->errors().toStdString();
+        return target;
+    }
+
+    XvfbDisplay display;
+    std::optional<ScreenProbe> probe;
+};
+
+// The dashboard's details card of a pending project, under its tile while the pointer rests on
+// it, and its panel after a long press: rounded, with the dashboard under their corners.
+TEST_F(ScreenShell, ThePendingDetailsCardAndPanelShowTheWindowUnderTheirCorners)
+{
+    const QRect tile = start(u"pending"_s);
+    ASSERT_FALSE(tile.isEmpty());
+
+    xcb_connection_t *c = display.connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_warp_pointer(c, XCB_NONE, root, 0, 0, 0, 0, static_cast<int16_t>(tile.center().x()),
+        static_cast<int16_t>(tile.center().y()));
+    xcb_flush(c);
+    const QJsonObject card = probe->next();
+    ASSERT_EQ(card.value(u"popup"_s).toString(), u"pendingHoverDetails"_s)
+        << probe->errors().toStdString();
+    EXPECT_FALSE(card.value(u"blends"_s).toBool()) << "a bare X server blends nothing";
+    const QRect hover = rectOf(card.value(u"rect"_s));
+    EXPECT_GT(hover.top(), tile.bottom()) << "the card covers its tile";
+    const QColor background(card.value(u"background"_s).toString());
+    expectCornersShowTheWindow(display, hover, background, u"pending-hover-card"_s);
+
+    probe->write("press\n");
+    const QJsonObject opened = probe->next();
+    ASSERT_EQ(opened.value(u"popup"_s).toString(), u"pendingDetailsPanel"_s)
+        << probe->errors().toStdString();
+    expectCornersShowTheWindow(
+        display, rectOf(opened.value(u"rect"_s)), background, u"pending-details-panel"_s);
+}
+
+// The kit's tooltip of a button at the screen's left edge, as the collapsed sidebar's are: under
+// it, wholly on the screen, rounded over the window.
+TEST_F(ScreenShell, ATooltipAtTheScreensLeftEdgeStaysOnTheScreen)
+{
+    const QRect target = start(u"tooltip"_s);
+    ASSERT_FALSE(target.isEmpty());
+    EXPECT_EQ(target.left(), 0);
+    const QJsonObject shown = probe->next();
+    const QRect tip = rectOf(shown.value(u"rect"_s));
+    ASSERT_FALSE(tip.isEmpty()) << probe->errors().toStdString();
+    EXPECT_EQ(tip.left(), 0) << "the tooltip starts off the screen";
+    EXPECT_GT(tip.width(), target.width());
+    EXPECT_GT(tip.top(), target.bottom());
+    expectCornersShowTheWindow(
+        display, tip, QColor(shown.value(u"background"_s).toString()), u"edge-tooltip"_s);
+}
 
 // The wheel scrolls a column of entries under a still pointer: the entry that scrolled away is
 // no longer lit, the one that came under the pointer is.

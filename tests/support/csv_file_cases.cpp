@@ -78,6 +78,39 @@ const std::vector<CsvFileCase> &csvFileCases()
         { "simpleCrlf", nullptr, "a,b,c\r\n1,2,3\r\n", "utf-8", ',' },
         { "utf8Letters", nullptr, "a,b,c\n1,2,3\n4,5,\xCA\xA4\n", "utf-8", ',' },
         { "noLineEndAtTheEnd", nullptr, "a,b\n1,\"two\"", "utf-8", ',' },
+        // Files of a few words, which ICU's detection takes for UTF-16 or Latin-2.
+        { "tinyWindows1252", nullptr, "Nome\nJos\xe9\n", "cp1252", ',' },
+        { "tinyPortugueseWindows1252", nullptr, "Nome,Telem\xf3vel\nJo\xe3o,912345678\n", "cp1252",
+            ',' },
+        // The old Mac's line ends in a pt-PT spreadsheet: the commas of its addresses and amounts
+        // outnumber the semicolons of the whole file, which is one line but for its CRs.
+        { "carriageReturnSemicolons", nullptr,
+            "Nome;Morada;Valor\rAna Reis;Rua das Flores, 12, 3.\xC2\xBA esq.;1.234,56\r"
+            "Jo\xC3\xA3o S\xC3\xA1;Av. da Liberdade, 200, 1.\xC2\xBA;980,40\r"
+            "Rui Matos;Rua do Ouro, 5, loja;12.000,00\r",
+            "utf-8", ';' },
+        // Excel's "Unicode text" saved without its mark.
+        { "utf16WithoutMark", kShopRows, {}, "utf-16-le", '\t' },
+        // The headers a Portuguese and a Spanish shop write.
+        { "portugueseHeaders",
+            "w.writerow(['Nome','Apelido','Telemóvel','Telefone','Morada','Localidade',"
+            "'Código Postal','Distrito','NIF','E-mail','Observações'])\n"
+            "w.writerow(['Ana','Reis','912 345 678','21 345 6789','Rua das Flores, 12','Porto',"
+            "'4050-262','Porto','123456789','ana.reis@loja.test','Cozinha em L'])\n",
+            {}, "utf-8", ';',
+            R"({"Nome": "name", "Apelido": "name", "Telemóvel": "cell", "Telefone": "phone",
+                "Morada": "address", "Localidade": "city", "Código Postal": "zip_code",
+                "Distrito": "state", "NIF": null, "E-mail": "email",
+                "Observações": "notes"})" },
+        { "spanishHeaders",
+            "w.writerow(['Nombre','Apellidos','Móvil','Correo electrónico','Dirección',"
+            "'Localidad','Provincia','CP','Observaciones'])\n"
+            "w.writerow(['Lucía','Gómez Peña','612 345 678','lucia@tienda.test',"
+            "'Calle Mayor 5, 2.º','Málaga','Málaga','29001','Isla con fregadero'])\n",
+            {}, "utf-8", ';',
+            R"({"Nombre": "name", "Apellidos": "name", "Móvil": "phone",
+                "Correo electrónico": "email", "Dirección": "address", "Localidad": "city",
+                "Provincia": "state", "CP": "zip_code", "Observaciones": "notes"})" },
         { "fiftyThousandRows",
             "w.writerow(['Nome','E-mail','Telefone','Observações'])\n"
             "for i in range(50000):\n"

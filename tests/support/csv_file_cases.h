@@ -16,9 +16,12 @@ struct CsvFileCase {
     /// when `bytes` are the file.
     const char *writer;
     QByteArray bytes;
-    /// Python's name of its encoding ("utf-8", "utf-8-sig", "utf-16", "cp1252").
+    /// Python's name of its encoding ("utf-8", "utf-8-sig", "utf-16", "utf-16-le", "cp1252").
     const char *encoding;
     char separator;
+    /// The client fields the stand-in suggests for its columns, as JSON, when the case is one of
+    /// headers a shop writes; null when it holds no header the case is about.
+    const char *suggested = nullptr;
 };
 
 [[nodiscard]] const std::vector<CsvFileCase> &csvFileCases();

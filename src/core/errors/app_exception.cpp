@@ -85,15 +85,32 @@ std::exception_ptr forbidden(const Json &body)
 std::exception_ptr notFound(const Json &body)
 {
     std::optional<QString> message = textField(body, "message");
-    if (message && message->contains(u"No query results for model"_s))
+    // The backend's plain "not found" says no more than the catalogue, which says it in the
+    // user's language.
+    if (message
+        && (message->contains(u"No query results for model"_s)
+            || *message == u"Resource not found"_s))
         message.reset();
     return std::make_exception_ptr(NotFoundException(message));
+}
+
+// A quote already has its order: the failure names it, so that the page can open it.
+std::optional<std::exception_ptr> orderAlreadyExists(const Json &body)
+{
+    const std::optional<QString> orderId = idField(body, "order_id");
+    if (textField(body, "error_code") != u"ORDER_ALREADY_EXISTS"_s || !orderId)
+        return std::nullopt;
+    return std::make_exception_ptr(OrderAlreadyExistsException(
+        textField(body, "message").value_or(currentText(&texts::failureOrderAlreadyExists)),
+        *orderId));
 }
 
 std::exception_ptr conflict(const Json &body)
 {
     const std::optional<QString> message = textField(body, "message");
     const std::optional<QString> code = textField(body, "error_code");
+    if (std::optional<std::exception_ptr> exists = orderAlreadyExists(body))
+        return *exists;
     if (code == u"social_already_linked"_s) {
         return std::make_exception_ptr(SocialAlreadyLinkedException(
             message.value_or(currentText(&texts::failureSocialAlreadyLinked))));
@@ -120,11 +137,8 @@ std::exception_ptr unprocessable(const Json &body)
         return std::make_exception_ptr(ClientEmailExistsException(
             message.value_or(currentText(&texts::failureClientEmailExists)), *clientId));
     }
-    const std::optional<QString> orderId = idField(body, "order_id");
-    if (code == u"ORDER_ALREADY_EXISTS"_s && orderId) {
-        return std::make_exception_ptr(OrderAlreadyExistsException(
-            message.value_or(currentText(&texts::failureOrderAlreadyExists)), *orderId));
-    }
+    if (std::optional<std::exception_ptr> exists = orderAlreadyExists(body))
+        return *exists;
     if (jsonio::isTrue(body, "po_required")) {
         return std::make_exception_ptr(PoNumberRequiredException(
             firstText(error, message, currentText(&texts::failurePoNumberRequired))));

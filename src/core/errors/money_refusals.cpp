@@ -74,5 +74,9 @@ std::optional<QString> moneyRefusalText(const Json &body)
         return texts::refusalInvoiceCancelled(*l10n, number);
     if (code == u"invoice_of_another_order")
         return texts::refusalInvoiceOfAnotherOrder(*l10n, number);
+    if (code == u"quote_closed")
+        return texts::refusalQuoteClosed(*l10n);
+    if (code == u"ORDER_ALREADY_EXISTS")
+        return texts::failureOrderAlreadyExists(*l10n);
     return std::nullopt;
 }

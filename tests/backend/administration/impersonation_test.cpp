@@ -316,6 +316,29 @@ TEST_F(InsideAnImpersonation, TheLoginAddressIsNeverRewrittenEvenInCapitals)
         200);
 }
 
+// The member's calendar feed address is the key to the member's calendar: the operator sees that
+// the feed is on and until when, never an address that opens it, and may not make one.
+TEST_F(InsideAnImpersonation, TheCalendarFeedIsShownOnWithoutItsAddress)
+{
+    const Reply made = backend.send("POST", u"/calendar-feed"_s, {}, owner);
+    ASSERT_EQ(made.status, 200) << made.bytes.toStdString();
+    const std::string url = made.data()["url"].get<std::string>();
+    const std::string key = url.substr(url.rfind('/') + 1);
+
+    const Reply seen = backend.get(u"/calendar-feed"_s, impersonation);
+    ASSERT_EQ(seen.status, 200) << seen.bytes.toStdString();
+    EXPECT_EQ(seen.data()["active"], true);
+    EXPECT_EQ(seen.data()["expires_at"], made.data()["expires_at"]);
+    for (const char *link : { "url", "webcal_url" }) {
+        EXPECT_EQ(seen.data()[link].get<std::string>().find(key), std::string::npos)
+            << seen.bytes.toStdString();
+        EXPECT_TRUE(seen.data()[link].get<std::string>().ends_with("/[token].ics"))
+            << seen.bytes.toStdString();
+    }
+    EXPECT_EQ(backend.send("POST", u"/calendar-feed"_s, {}, impersonation).status, 403);
+    EXPECT_EQ(backend.get(u"/calendar-feed"_s, owner).data()["url"], url);
+}
+
 // Stop ends the impersonation's session on the stand-in at once, not after its hour; the
 // owner's own session goes on.
 TEST_F(InsideAnImpersonation, StopEndsTheTokenAtOnce)

@@ -220,6 +220,44 @@ TEST(InvoicePaymentLink, WithoutAGatewayTheLinkOpensAPageThatSaysHowToPay)
         std::string::npos);
 }
 
+// The mailed link of an invoice paid since opens, in a browser, a page in the client's language
+// that says so and whom to ask, with the status of a link gone; a program still reads the
+// refusal as JSON.
+TEST(InvoicePaymentLink, APaidInvoicesMailedLinkOpensAPageSayingSo)
+{
+    SalesShop s;
+    ASSERT_EQ(s.backend
+                  .json("PUT", u"/companies/"_s + s.companyOf(s.ann),
+                      Json { { "name", "Marcenaria São Jorge" }, { "locale", "pt-BR" } }, s.ann)
+                  .status,
+        200);
+    const QString invoice = s.invoice(
+        Json { { "invoice_number", "F-0043" }, { "total", 980.4 }, { "currency", "BRL" } });
+    ASSERT_EQ(s.backend
+                  .json("POST", u"/invoices/"_s + invoice + u"/send"_s,
+                      Json { { "email", "rita@cliente.example" } }, s.ann)
+                  .status,
+        200);
+    const QString link = lastMailedLink(s, u"rita@cliente.example"_s);
+    ASSERT_FALSE(link.isEmpty());
+    ASSERT_EQ(s.pay(invoice, 980.4).status, 201);
+
+    const QString path = link.mid(link.indexOf(u"/invoice-links/"_s));
+    const Reply page = s.backend.json(
+        "GET", path, Json::object(), {}, { { "Accept", "text/html,application/xhtml+xml" } });
+    EXPECT_EQ(page.status, 410);
+    EXPECT_TRUE(page.contentType.startsWith("text/html")) << page.contentType.toStdString();
+    const QString html = QString::fromUtf8(page.bytes);
+    for (const QString &expected : { u"<html lang=pt-BR>"_s, u"Este link não está mais ativo"_s,
+             u"A fatura F-0043 está paga: não há nada a pagar."_s,
+             u"Fale com Marcenaria São Jorge."_s })
+        EXPECT_TRUE(html.contains(expected)) << expected.toStdString() << "\n"
+                                             << html.toStdString();
+    const Reply read = s.backend.get(path, {});
+    EXPECT_EQ(read.status, 410);
+    EXPECT_EQ(read.json["error_code"], "link_gone") << read.bytes.toStdString();
+}
+
 struct FirstMailCase {
     const char *name;
     const char *status; // of the invoice made, which has no link yet

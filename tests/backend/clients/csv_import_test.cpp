@@ -120,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Files, CsvImportUnreadable,
                                    "\xb1\xaf\xc8\xcd\x51\x28\x4b\x2d\x2a\xce\xcc\xcf\xb3\x55",
                             64),
                         "no text" },
-        UnreadableCase { "quoteNeverClosed", "Nome,Obs\nAna,ok\nJo,\"aberta\nBia,x\n", "row 3" }),
+        UnreadableCase { "quoteNeverClosed", "Nome,Obs\nAna,ok\nJo,\"aberta\nBia,x\n", "row 3" },
+        UnreadableCase { "nulOnARow", QByteArray("Nome,Cidade\nAna,Porto\nJo\0,Faro\n", 31),
+            "Row 3 of the file holds bytes that are no text" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 /// The files every reader of ours is held to, uploaded to the stand-in: its import reads the
@@ -159,6 +161,8 @@ TEST_P(CsvImportFiles, ThePreviewReadsTheRecordsPythonReads)
             expected[data["original_headers"][i].get<std::string>()] = cells[i];
         EXPECT_EQ(data["preview"][r], expected) << "record " << r;
     }
+    if (c.suggested)
+        EXPECT_EQ(data["suggested_mapping"], Json::parse(c.suggested));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CsvImportFiles, testing::ValuesIn(testsupport::csvFileCases()),
@@ -346,19 +350,33 @@ TEST_F(CsvImportRoutes, RowsOfNoEmailNoPhoneOrAFormulaAreRefusedByTheirSpreadshe
                 { { "name", "Bruno Lima" }, { "phone", "phone?" } },
                 { { "name", "=HYPERLINK(\"http://x.test\",\"Ana\")" } },
                 { { "name", "Carla Dias" }, { "email", "carla@loja.test" },
-                    { "phone", "+55 (11) 91234-5678" } } }) },
-        { "rows", Json::array({ 12, 13, 15, 16 }) } });
+                    { "phone", "+55 (11) 91234-5678" } },
+                // Typing slips: no domain's dot, two at signs, six digits, a mobile of five.
+                { { "name", "Dário Sá" }, { "email", "dario@loja" } },
+                { { "name", "Eva Reis" }, { "email", "eva@@loja.pt" } },
+                { { "name", "Filipa Lopes" }, { "phone", "912 345" } },
+                { { "name", "Gil Matos" }, { "cell", "91234" } },
+                // A local number of seven digits, and its extension, are a phone.
+                { { "name", "Hugo Dias" }, { "phone", "555.0100 ext. 12" } } }) },
+        { "rows", Json::array({ 12, 13, 15, 16, 17, 18, 19, 20, 21 }) } });
     ASSERT_EQ(reply.status, 200) << reply.bytes.toStdString();
-    EXPECT_EQ(reply.data()["imported"], 1);
+    EXPECT_EQ(reply.data()["imported"], 2);
     const Json errors = reply.data()["errors"];
-    ASSERT_EQ(errors.size(), 3u) << errors.dump();
-    EXPECT_EQ(errors[0]["row"], 12);
-    EXPECT_NE(errors[0]["message"].get<std::string>().find("not-an-email"), std::string::npos);
-    EXPECT_EQ(errors[1]["row"], 13);
-    EXPECT_EQ(errors[2]["row"], 15);
-    const Json clients = all(u"clients"_s);
-    ASSERT_EQ(clients.size(), 1u);
-    EXPECT_EQ(clients[0]["name"], "Carla Dias");
+    ASSERT_EQ(errors.size(), 7u) << errors.dump();
+    const std::vector<std::pair<int, const char *>> refused { { 12, "not-an-email" },
+        { 13, "phone?" }, { 15, "formula" }, { 17, "dario@loja" }, { 18, "eva@@loja.pt" },
+        { 19, "912 345" }, { 20, "91234" } };
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(errors[i]["row"], refused[i].first) << errors.dump();
+        EXPECT_NE(
+            errors[i]["message"].get<std::string>().find(refused[i].second), std::string::npos)
+            << errors[i].dump();
+    }
+    QStringList names;
+    for (const Json &client : all(u"clients"_s))
+        names.append(QString::fromStdString(client["name"].get<std::string>()));
+    names.sort();
+    EXPECT_EQ(names, (QStringList { u"Carla Dias"_s, u"Hugo Dias"_s }));
 
     // An uploaded file's rows are numbered as the spreadsheet shows them, the header row 1; a
     // row of fewer cells than the header is refused.
@@ -463,7 +481,6 @@ TEST_F(CsvImportRoutes, TheBatchesOfOneFileMakeOneHistoryEntry)
     EXPECT_EQ(batches[0]["label"], "clientes.csv");
     EXPECT_EQ(batches[0]["source"], "csv");
     EXPECT_EQ(batches[0]["summary"]["created"], 249);
-    EXPECT_EQ(batches[0]["created_records"].size(), 249);
     const Reply last = importJson(Json { { "type", "clients" },
         { "data", Json::array({ { { "email", "x@loja.test" } } }) }, { "first_row", 204 } });
     EXPECT_EQ(last.data()["errors"][0]["row"], 204);
@@ -536,7 +553,7 @@ TEST_F(CsvImportRoutes, AKeyJoinsOnlyTheSameUsersStandingEntryOfTheSameKind)
     Json batches = all(u"import-batches"_s);
     ASSERT_EQ(batches.size(), 3);
     for (const Json &batch : batches)
-        EXPECT_EQ(batch["created_records"].size(), 1) << batch["type"];
+        EXPECT_EQ(batch["summary"]["created"], 1) << batch["type"];
 
     ASSERT_EQ(batches[2]["type"], "clients");
     const Reply undone = backend.send("POST",
@@ -548,9 +565,9 @@ TEST_F(CsvImportRoutes, AKeyJoinsOnlyTheSameUsersStandingEntryOfTheSameKind)
     batches = all(u"import-batches"_s);
     ASSERT_EQ(batches.size(), 4);
     EXPECT_EQ(batches[0]["status"], "completed");
-    EXPECT_EQ(batches[0]["created_records"].size(), 1);
+    EXPECT_EQ(batches[0]["summary"]["created"], 1);
     EXPECT_EQ(batches[3]["status"], "reverted");
-    EXPECT_EQ(batches[3]["created_records"].size(), 1);
+    EXPECT_EQ(batches[3]["summary"]["created"], 1);
 }
 
 TEST_F(CsvImportRoutes, AnUploadMapsTheFileByTheGivenMapping)
@@ -564,6 +581,29 @@ TEST_F(CsvImportRoutes, AnUploadMapsTheFileByTheGivenMapping)
     ASSERT_EQ(clients.size(), 2);
     EXPECT_FALSE(clients[0].contains("city") && clients[0]["city"] == "Porto");
     EXPECT_EQ(all(u"import-batches"_s)[0]["label"], "clientes.csv");
+}
+
+// Two columns mapped to one field would keep one of them alone: the upload is refused, naming
+// both, and stores nothing; the parts of the name are joined and stay allowed.
+TEST_F(CsvImportRoutes, AnUploadMappingTwoColumnsToOneFieldIsRefused)
+{
+    const QByteArray csv = "Nome,Telem\xC3\xB3vel,Telefone\nAna,912 345 678,21 345 6789\n";
+    const Reply refused = upload(u"/csv-import/clients"_s, csv,
+        { { u"mapping"_s,
+            u"{\"Nome\": \"name\", \"Telem\u00f3vel\": \"phone\", \"Telefone\": \"phone\"}"_s } });
+    ASSERT_EQ(refused.status, 422) << refused.bytes.toStdString();
+    EXPECT_NE(refused.bytes.indexOf("\\\"Telem\xC3\xB3vel\\\" and \\\"Telefone\\\""), -1)
+        << refused.bytes.toStdString();
+    EXPECT_TRUE(all(u"clients"_s).empty());
+
+    const Reply kept = upload(u"/csv-import/clients"_s, csv,
+        { { u"mapping"_s,
+            u"{\"Nome\": \"name\", \"Telem\u00f3vel\": \"cell\", \"Telefone\": \"phone\"}"_s } });
+    ASSERT_EQ(kept.status, 200) << kept.bytes.toStdString();
+    const Json clients = all(u"clients"_s);
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_TRUE(clients[0]["cell"].get<std::string>().ends_with("912 345 678")) << clients.dump();
+    EXPECT_TRUE(clients[0]["phone"].get<std::string>().ends_with("21 345 6789")) << clients.dump();
 }
 
 // A file of "Nome" and "Sobrenome" keeps both in the name, suggested and mapped so; a phone with

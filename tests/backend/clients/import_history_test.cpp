@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 using salestest::idOf;
@@ -62,6 +64,32 @@ TEST(ImportHistory, ListsTheCompanysImportsNewestFirstByPages)
     ASSERT_EQ(second.data().size(), 1u);
     EXPECT_LT(idAt(second.data(), 0), idAt(first.data(), 14));
     EXPECT_EQ(s.backend.get(u"/import-batches"_s, s.bob).data().size(), 1u);
+}
+
+// The history page reads the entries alone: what each import made and changed stays beside it
+// for the undo, however many records it holds.
+TEST(ImportHistory, APageHoldsTheEntriesAndTheirCountsNotTheirRecords)
+{
+    SalesShop s;
+    for (int file = 0; file < 3; ++file) {
+        Json rows = Json::array();
+        for (int i = 0; i < 300; ++i)
+            rows.push_back({ { "name",
+                                 "Cliente " + std::to_string(file) + "-" + std::to_string(i) },
+                { "email", "c" + std::to_string(file) + "-" + std::to_string(i) + "@loja.test" } });
+        const Reply imported = s.backend.json(
+            "POST", u"/csv-import/json"_s, Json { { "type", "clients" }, { "data", rows } }, s.ann);
+        ASSERT_EQ(imported.status, 200) << imported.bytes.toStdString();
+    }
+    const Reply page = s.backend.get(u"/import-batches"_s, s.ann);
+    ASSERT_EQ(page.status, 200);
+    ASSERT_EQ(page.data().size(), 3u);
+    for (const Json &entry : page.data()) {
+        EXPECT_EQ(entry["summary"]["created"], 300);
+        EXPECT_FALSE(entry.contains("created_records")) << entry.dump();
+        EXPECT_FALSE(entry.contains("updated_records")) << entry.dump();
+    }
+    EXPECT_LT(page.bytes.size(), 4000) << "three entries, not 900 records";
 }
 
 TEST(ImportHistory, UndoingRemovesWhatTheImportMadeOnce)
@@ -228,7 +256,7 @@ TEST(ImportHistory, AnUndoListsAClientItMadeThatWasEditedSince)
     ASSERT_EQ(edited.status, 200) << edited.bytes.toStdString();
 
     const Json history = s.backend.get(u"/import-batches"_s, s.ann).data();
-    EXPECT_FALSE(history[0]["created_records"][0].contains("written"));
+    EXPECT_FALSE(history[0].contains("created_records"));
     const Reply undone
         = revert(s, QString::fromStdString(history[0]["id"].get<std::string>()), s.ann);
     ASSERT_EQ(undone.status, 200) << undone.bytes.toStdString();
@@ -237,6 +265,67 @@ TEST(ImportHistory, AnUndoListsAClientItMadeThatWasEditedSince)
             + R"(", "record_name": "Inês Araújo", "field": "city", "in_trash": true}])"))
         << undone.bytes.toStdString();
     EXPECT_TRUE(s.backend.get(u"/clients?per_page=100"_s, s.ann).data().empty());
+}
+
+// Before an undo the user is told what it would do: the quotes and the projects it made go to
+// the trash with the clients, and those edited since are named with their fields; asking
+// changes nothing, and the undo then does what it said.
+TEST(ImportHistory, WhatAnUndoWouldDoIsToldBeforeItIsAskedFor)
+{
+    SalesShop s;
+    const auto importOf = [&](const char *type, const Json &rows) {
+        const Reply imported = s.backend.json(
+            "POST", u"/csv-import/json"_s, Json { { "type", type }, { "data", rows } }, s.ann);
+        EXPECT_EQ(imported.status, 200) << imported.bytes.toStdString();
+        return QString::fromStdString(
+            s.backend.get(u"/import-batches"_s, s.ann).data()[0]["id"].get<std::string>());
+    };
+    const QString quotes
+        = importOf("quotes", Json::parse(R"([{"title": "Cozinha em L", "total": "12.450,50"},
+            {"title": "Closet da suíte", "total": "3.980,00"}])"));
+    const QString projects = importOf("projects",
+        Json::parse(R"([{"title": "Obra Rua das Flores"}, {"title": "Obra Av. Brasil"}])"));
+    const auto idOfTitle = [&](const char *collection, const char *title) {
+        for (const Json &record :
+            s.backend.get(u"/"_s + QString::fromLatin1(collection) + u"?per_page=100"_s, s.ann)
+                .data())
+            if (record["title"] == title)
+                return QString::fromStdString(record["id"].get<std::string>());
+        return QString();
+    };
+    ASSERT_EQ(s.backend
+                  .json("PATCH", u"/quotes/"_s + idOfTitle("quotes", "Cozinha em L"),
+                      Json { { "notes", "Tampo em quartzo" } }, s.ann)
+                  .status,
+        200);
+    ASSERT_EQ(s.backend
+                  .json("PATCH", u"/projects/"_s + idOfTitle("projects", "Obra Av. Brasil"),
+                      Json { { "description", "Ilha com cooktop" } }, s.ann)
+                  .status,
+        200);
+
+    for (const auto &[batch, collection, title, field] :
+        { std::tuple { quotes, "quotes", "Cozinha em L", "notes" },
+            std::tuple { projects, "projects", "Obra Av. Brasil", "description" } }) {
+        const Reply told = s.backend.get(u"/import-batches/"_s + batch + u"/revert"_s, s.ann);
+        ASSERT_EQ(told.status, 200) << told.bytes.toStdString();
+        EXPECT_EQ(told.data()["trash"], Json({ { collection, 2 } })) << told.bytes.toStdString();
+        EXPECT_EQ(told.data()["restored"], 0);
+        EXPECT_TRUE(told.data()["conflicts"].empty());
+        ASSERT_EQ(told.data()["kept_edits"].size(), 1u) << told.bytes.toStdString();
+        const Json edit = told.data()["kept_edits"][0];
+        EXPECT_EQ(edit["record_name"], title);
+        EXPECT_EQ(edit["field"], field);
+        EXPECT_EQ(edit["in_trash"], true);
+        EXPECT_FALSE(idOfTitle(collection, title).isEmpty()) << "asking changes nothing";
+
+        const Reply undone = revert(s, batch, s.ann);
+        ASSERT_EQ(undone.status, 200) << undone.bytes.toStdString();
+        EXPECT_EQ(undone.data()["kept_edits"], told.data()["kept_edits"]);
+        EXPECT_TRUE(idOfTitle(collection, title).isEmpty());
+    }
+    EXPECT_EQ(s.backend.get(u"/import-batches/"_s + quotes + u"/revert"_s, s.sam).status, 403);
+    EXPECT_EQ(s.backend.get(u"/import-batches/"_s + quotes + u"/revert"_s, s.bob).status, 404);
 }
 
 TEST(ImportHistory, AnUndoTakesTheRightsOfWhatItRemoves)

@@ -124,6 +124,32 @@ TEST_F(Companies, APdfIsOnTheCountrysPaperUntilTheShopChoosesOne)
     }
 }
 
+// The company names the language its mails and documents are written in, which the program
+// writes its documents in too: the one it stored, else its founder's, else its country's.
+TEST_F(Companies, SaysTheLanguageItWritesIn)
+{
+    const struct {
+        const char *stored; // or none
+        const char *founder; // or none
+        const char *country;
+        Json locale;
+    } cases[] = { { "es-ES", "pt-BR", "BR", "es-ES" }, { nullptr, "pt-BR", "US", "pt-BR" },
+        { nullptr, nullptr, "BR", "pt-BR" }, { nullptr, nullptr, "US", nullptr } };
+    int owner = 0;
+    for (const auto &c : cases) {
+        const QString token
+            = backend.registerUser(u"speaker-%1@example.com"_s.arg(QString::number(++owner)));
+        if (c.founder)
+            backend.json("PUT", u"/auth/settings"_s, Json { { "locale", c.founder } }, token);
+        Json fields { { "name", "Shop" }, { "country", c.country } };
+        if (c.stored)
+            fields["locale"] = c.stored;
+        ASSERT_EQ(backend.json("POST", u"/companies"_s, fields, token).status, 201);
+        const Json company = backend.get(u"/companies/"_s + backend.companyId(token), token).data();
+        EXPECT_EQ(company.value("locale", Json()), c.locale) << c.country;
+    }
+}
+
 // What a company prices in and counts its days in, as it was set up, and what its founder and its
 // members start in: the founder's own choices stand, and new documents are in the company's
 // currency.

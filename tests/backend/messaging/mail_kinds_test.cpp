@@ -283,6 +283,14 @@ TEST_F(MailKinds, AContractIsMadeAndMailedWithEveryVariableFilled)
         Json { { "name", "Contrato padrão" }, { "body_html", listing(offered, "d") } });
     // Sent by hand under the "sender" rule, its answers go to the member who sent it.
     workflowTemplates("contract_sent", Json { { "reply_to_mode", "sender" } });
+    // The project's quote, whose number and total the contract names: its own, so that the case
+    // does not hang on what the cases before it made.
+    post(u"/quotes"_s,
+        Json { { "project_id", idText(project["id"]) }, { "client_id", idText(client["id"]) },
+            { "currency", "BRL" },
+            { "line_items",
+                Json::array({ Json {
+                    { "name", "Bancada" }, { "qty", 2 }, { "unit_price", 1234.5 } } }) } });
     const Json made = post(u"/contracts"_s,
         Json { { "contract_template_id", idText(templ["id"]) },
             { "project_id", idText(project["id"]) } });

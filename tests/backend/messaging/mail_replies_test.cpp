@@ -1,8 +1,10 @@
 // Where a client's answer goes, and the message the member typed, read from the mail as the
-// company's own server took it: a quote, an invoice, a contract and a template a member sends by
-// hand answer that member under the "sender" rule, the company's address under "company" and the
-// chosen one under "custom"; a template sent by hand carries the typed message once, whether or
-// not it places it itself; the replies say the mail is queued on the company's server.
+// company's own server took it: a quote, an invoice, a contract, a deposit request (asked for by
+// hand or by a stage's card), an instalment's reminder and a template a member sends by hand
+// answer that member under the "sender" rule, the company's address under "company" and the chosen
+// one under "custom" (a template's own rule first); the deposit and instalment mails are listed on
+// their quote; a template sent by hand carries the typed message once, whether or not it places it
+// itself; the replies say the mail is queued on the company's server.
 
 #include "backend_process.h"
 
@@ -99,6 +101,76 @@ protected:
             sent = backend->json("POST",
                 u"/contracts/"_s + QString::fromStdString(contract) + u"/send"_s, Json::object(),
                 bia);
+        } else if (kind == "deposit" || kind == "deposit by its template") {
+            const std::string quote = post(u"/quotes"_s,
+                Json { { "project_id", project }, { "client_id", client }, { "total", 1250.5 },
+                    { "deposit_required", true }, { "deposit_percentage", 30 } });
+            Json request = Json::object();
+            if (kind == "deposit by its template") {
+                post(u"/workflow-email-templates"_s,
+                    Json { { "name", "Sinal" }, { "slug", "sinal" }, { "subject", "Sinal" },
+                        { "body_html", "<p>Olá {{client_name}}</p>" },
+                        { "trigger_event", "custom" }, { "reply_to_mode", "custom" },
+                        { "reply_to_email", "sinal@aurora.example" } });
+                request["template_slug"] = "sinal";
+            }
+            sent = backend->json("POST",
+                u"/quotes/"_s + QString::fromStdString(quote) + u"/deposit-request"_s, request,
+                bia);
+            documentId = quote;
+        } else if (kind == "deposit by the stage card") {
+            // Bia moves the project to a stage whose card asks for the quote's deposit.
+            documentId = post(u"/quotes"_s,
+                Json { { "project_id", project }, { "client_id", client }, { "total", 1250.5 },
+                    { "deposit_required", true }, { "deposit_percentage", 30 } });
+            std::string quoted;
+            for (const Json &stage : backend->get(u"/kanban-stages"_s, ana).data()) {
+                if (stage["slug"] == "quoted")
+                    quoted = idText(stage["id"]);
+            }
+            const Reply card
+                = backend->json("PATCH", u"/kanban-stages/"_s + QString::fromStdString(quoted),
+                    Json { { "auto_actions",
+                        Json::array({ Json { { "type", "request_deposit" }, { "enabled", true },
+                            { "create_task", false } } }) } },
+                    ana);
+            EXPECT_EQ(card.status, 200) << card.bytes.toStdString();
+            sent = backend->json("PATCH",
+                u"/projects/"_s + QString::fromStdString(project) + u"/stage"_s,
+                Json { { "stage", "quoted" } }, bia);
+        } else if (kind == "instalment") {
+            // The invoice the order a sent quote became is billed by, once issued.
+            const std::string quote = post(u"/quotes"_s,
+                Json { { "project_id", project }, { "client_id", client }, { "status", "sent" },
+                    { "line_items",
+                        Json::array({ Json {
+                            { "name", "Armário" }, { "qty", 2 }, { "unit_price", 415.12 } } }) } });
+            const std::string order = idText(
+                backend
+                    ->json("POST", u"/orders/from-quote/"_s + QString::fromStdString(quote),
+                        Json::object(), ana)
+                    .data()["id"]);
+            const Json invoices = backend->get(u"/orders/"_s + QString::fromStdString(order), ana)
+                                      .data()["invoices"];
+            EXPECT_FALSE(invoices.empty()) << invoices.dump();
+            const std::string invoice
+                = invoices.empty() ? std::string() : idText(invoices[0]["id"]);
+            EXPECT_EQ(backend
+                          ->json("POST",
+                              u"/invoices/"_s + QString::fromStdString(invoice) + u"/activate"_s,
+                              Json::object(), ana)
+                          .status,
+                200);
+            const Reply plan = backend->json("POST", u"/payment-plans"_s,
+                Json { { "invoice_id", invoice }, { "frequency", "monthly" },
+                    { "start_date", "2027-02-01" }, { "total_installments", 2 } },
+                ana);
+            EXPECT_EQ(plan.status, 201) << plan.bytes.toStdString();
+            const std::string first = idText(plan.data()["installments"][0]["id"]);
+            sent = backend->json("POST",
+                u"/installments/"_s + QString::fromStdString(first) + u"/send"_s,
+                Json { { "custom_message", kTyped } }, bia);
+            documentId = quote;
         } else {
             const std::string templ = post(u"/workflow-email-templates"_s,
                 Json { { "name", "Aviso" }, { "subject", "Aviso" },
@@ -126,6 +198,8 @@ protected:
 
     testsupport::SmtpSink sink { u"aurora"_s, u"Correct horse 42"_s };
     std::optional<BackendProcess> backend;
+    // The quote a deposit request or an instalment's reminder was sent for.
+    std::string documentId;
     QString ana;
     QString bia;
     QString look;
@@ -148,19 +222,38 @@ TEST_P(MailReplyRules, TheAnswerGoesWhereTheRuleSaysAndTheTypedMessageGoesOut)
     ASSERT_NO_FATAL_FAILURE(companyRule(c.rule));
     const Reply sent = sendAsBia(c.kind);
     ASSERT_LT(sent.status, 300);
-    // A contract's reply is the contract; the others say where the mail went.
-    if (std::string(c.kind) != "contract")
-        EXPECT_EQ(sent.json.value("message", std::string()),
+    // A contract's reply is the contract; the others say where the mail went (an instalment's
+    // among its facts).
+    const Json said = sent.json.contains("message") ? sent.json["message"]
+                                                    : sent.data().value("message", Json());
+    const std::string kind = c.kind;
+    if (kind == "deposit by the stage card")
+        EXPECT_EQ(sent.data()["action_results"][0]["status"], "success")
+            << sent.bytes.toStdString();
+    else if (kind != "contract")
+        EXPECT_EQ(said,
             "The e-mail is queued on the company's mail server; the e-mail log shows when it is "
             "sent, or why it failed.");
     const Json mail = takenMail();
     ASSERT_TRUE(mail.contains("reply_to")) << mail.dump();
     EXPECT_EQ(mail["to"], "joao@cliente.example");
     EXPECT_EQ(mail["reply_to"], c.replyTo);
-    // A contract is sent without a message of its own.
-    if (std::string(c.kind) != "contract") {
+    // A contract and a deposit request are sent without a message of their own.
+    if (kind != "contract" && !kind.starts_with("deposit")) {
         const std::string html = mail["html"];
         EXPECT_NE(html.find(kTypedInHtml), std::string::npos) << html;
+    }
+    // An instalment's reminder says which one is due and what it comes to: half of 830.24.
+    if (kind == "instalment")
+        EXPECT_NE(mail["html"].get<std::string>().find("Instalment 1: $415.12"), std::string::npos)
+            << mail["html"];
+    // The mails of a quote's deposit and instalments are listed on the quote.
+    if (!documentId.empty()) {
+        const Json logs
+            = backend->get(u"/email-logs?quote_id="_s + QString::fromStdString(documentId), ana)
+                  .data();
+        ASSERT_EQ(logs.size(), 1u) << logs.dump();
+        EXPECT_EQ(logs[0]["recipient_email"], "joao@cliente.example");
     }
 }
 
@@ -170,7 +263,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, MailReplyRules,
         ReplyCase { "ContractToItsSender", "contract", "sender", "bia@aurora.example" },
         ReplyCase { "TemplateToItsSender", "template", "sender", "bia@aurora.example" },
         ReplyCase { "QuoteToTheCompany", "quote", "company", "contato@aurora.example" },
-        ReplyCase { "InvoiceToTheChosenAddress", "invoice", "custom", "respostas@aurora.example" }),
+        ReplyCase { "InvoiceToTheChosenAddress", "invoice", "custom", "respostas@aurora.example" },
+        ReplyCase { "DepositToItsSender", "deposit", "sender", "bia@aurora.example" },
+        ReplyCase { "DepositToTheCompany", "deposit", "company", "contato@aurora.example" },
+        ReplyCase { "DepositToItsTemplatesAddress", "deposit by its template", "sender",
+            "sinal@aurora.example" },
+        ReplyCase { "DepositByTheStageCardToItsMover", "deposit by the stage card", "sender",
+            "bia@aurora.example" },
+        ReplyCase { "InstalmentToItsSender", "instalment", "sender", "bia@aurora.example" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct TypedCase {

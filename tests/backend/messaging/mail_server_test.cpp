@@ -9,6 +9,10 @@
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -216,6 +220,89 @@ TEST_F(MailServer, AMailTheServerRefusesStaysFailedAndIsTriedAgainLater)
     EXPECT_EQ(delivered["metadata"]["attempts"], 2);
     EXPECT_TRUE(delivered["error_message"].is_null());
     EXPECT_EQ(sink.messages().size(), 1);
+}
+
+// Every mail goes out under the sender name saved with the server, and carries the company's
+// logo where no e-mail logo was chosen: a public link that serves the picture stored.
+TEST_F(MailServer, AMailGoesOutUnderTheSenderNameWithTheCompanysLogo)
+{
+    ASSERT_EQ(
+        backend
+            ->json("PUT", base + u"/smtp"_s,
+                Json { { "host", "127.0.0.1" }, { "port", sink.port() }, { "encryption", "tls" },
+                    { "username", "aurora" }, { "password", "Correct horse 42" },
+                    { "from_email", "orcamentos@aurora.example" },
+                    { "from_name", "Vendas Aurora" } },
+                ana)
+            .status,
+        200);
+    QImage logo(48, 24, QImage::Format_RGB32);
+    logo.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && logo.save(&buffer, "PNG"));
+    const Reply company
+        = backend->form(u"/companies/"_s + backend->companyId(ana), { { u"_method"_s, u"PUT"_s } },
+            { FilePart { u"logo"_s, u"aurora.png"_s, "image/png", png } }, ana);
+    ASSERT_EQ(company.status, 200) << company.bytes.toStdString();
+    const Reply sent = backend->json("POST", u"/email-logs/send"_s,
+        Json { { "recipient_email", "joao@cliente.example" }, { "subject", "Medidas" },
+            { "body", "<p>Passamos na quinta.</p>" } },
+        ana);
+    ASSERT_EQ(sent.status, 201) << sent.bytes.toStdString();
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sink.messages().size() == 1; }, 30s));
+    const testsupport::ProgramRun read = testsupport::readMailFile(sink.messages().front());
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    EXPECT_NE(mail["from"].get<std::string>().find("Vendas Aurora"), std::string::npos)
+        << mail["from"];
+    const QRegularExpression shown(u"<img src=\"([^\"]+/email-logos/[^\"]+)\""_s);
+    const QRegularExpressionMatch found = shown.match(QString::fromStdString(mail["html"]));
+    ASSERT_TRUE(found.hasMatch()) << mail["html"];
+    const Reply picture = backend->getUrl(found.captured(1), QString());
+    EXPECT_EQ(picture.status, 200);
+    EXPECT_EQ(QImage::fromData(picture.bytes).size(), logo.size());
+}
+
+// A verification link asked for again goes to the member's address through the company's server,
+// in the member's language, and verifies it; without a server the reply says nothing was mailed.
+TEST_F(MailServer, AVerificationLinkAskedForAgainArrivesAndVerifies)
+{
+    // The invitation's link proved her first address; she then gives a new one.
+    const QString bia = backend->memberOf(ana, u"bia@aurora.example"_s, u"admin"_s);
+    ASSERT_EQ(
+        backend->json("PUT", u"/auth/settings"_s, Json { { "locale", "pt-BR" } }, bia).status, 200);
+    ASSERT_EQ(backend
+                  ->json("PUT", u"/auth/profile"_s,
+                      Json { { "name", "Bia" }, { "email", "bia.souza@aurora.example" } }, bia)
+                  .status,
+        200);
+    const Reply unsent = backend->send("POST", u"/email/send-verification"_s, "{}", bia);
+    ASSERT_EQ(unsent.status, 200) << unsent.bytes.toStdString();
+    EXPECT_EQ(unsent.json.value("delivered", Json()), false) << unsent.bytes.toStdString();
+
+    ASSERT_EQ(saveServer("Correct horse 42").status, 200);
+    const Reply sent = backend->send("POST", u"/email/send-verification"_s, "{}", bia);
+    ASSERT_EQ(sent.status, 200) << sent.bytes.toStdString();
+    EXPECT_EQ(sent.json.value("delivered", Json()), true) << sent.bytes.toStdString();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sink.messages().size() == 1; }, 30s));
+    const testsupport::ProgramRun read = testsupport::readMailFile(sink.messages().front());
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    EXPECT_EQ(mail["to"], "bia.souza@aurora.example");
+    EXPECT_EQ(mail["subject"], "Confirme seu endereço de e-mail");
+    const QRegularExpression link(u"href=\"(http[^\"]+/email/verify\\?[^\"]+)\""_s);
+    const QRegularExpressionMatch found = link.match(QString::fromStdString(mail["html"]));
+    ASSERT_TRUE(found.hasMatch()) << mail["html"];
+    // Opened in a browser, as a mail program hands it on.
+    const QString mailed = found.captured(1).replace(u"&amp;"_s, u"&"_s);
+    const Reply opened = backend->json("GET", mailed.mid(mailed.indexOf(u"/email/verify"_s)),
+        Json::object(), QString(), { { "Accept", "text/html" } });
+    EXPECT_EQ(opened.status, 200);
+    EXPECT_TRUE(opened.bytes.contains("Seu endereço de e-mail foi confirmado"))
+        << opened.bytes.toStdString();
+    EXPECT_EQ(backend->get(u"/email/verification-status"_s, bia).json["email_verified"], true);
 }
 
 // A server that offers no login cannot take a saved user name: its connection test says so, in

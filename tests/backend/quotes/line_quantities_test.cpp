@@ -77,7 +77,8 @@ struct QuantityCase {
 class LineQuantities : public testing::TestWithParam<QuantityCase> { };
 
 // A count of boxes, hours or pieces is a number of zero or more: a negative or infinite one
-// would price a document below nothing, and a quote of -500 could be accepted.
+// would price a document below nothing, and a quote of -500 could be accepted. A line gives it
+// once: two that differ would print one count and charge the other.
 TEST_P(LineQuantities, AreRefusedWhenNegativeOrNotFiniteAndChangeNothing)
 {
     const QuantityCase &c = GetParam();
@@ -107,6 +108,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineQuantities,
             { { "line_items", lines("qty", "NaN") } }, "line_items.0.qty", nullptr },
         QuantityCase { "ChangedQuoteLine", "PUT", "{record}",
             { { "line_items", lines("qty", -5) } }, "line_items.0.qty", "quote" },
+        // `quantity` is the older name of `qty`: one line cannot say two quantities.
+        QuantityCase { "QuoteLineOfTwoQuantities", "POST", "/quotes",
+            { { "line_items",
+                Json::array({ { { "name", "Base 30" }, { "qty", 2 }, { "quantity", 3 },
+                    { "unit_price", 100 } } }) } },
+            "line_items.0.quantity", nullptr },
+        QuantityCase { "ChangedQuoteLineOfTwoQuantities", "PUT", "{record}",
+            { { "line_items",
+                Json::array({ { { "name", "Base 30" }, { "qty", 3 }, { "quantity", "2" },
+                    { "unit_price", 100 } } }) } },
+            "line_items.0.quantity", "quote" },
         QuantityCase { "NewInvoiceLine", "POST", "/invoices",
             { { "line_items", lines("quantity", -5) } }, "line_items.0.quantity", nullptr },
         QuantityCase { "ChangedInvoiceLine", "PATCH", "{record}",

@@ -482,8 +482,8 @@ TEST(BoxListFiles, ReadBackByPythonsCsvModuleGiveTheBoxes)
         "import csv, json, sys\n"
         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
         "    print(json.dumps(list(csv.reader(f, dialect=sys.argv[2]))))\n");
-    const Json header
-        = Json::array({ "Line", "SKU", "Description", "Qty", "Hinge", "Modifications" });
+    const Json header = Json::array(
+        { "Line", "SKU", "Description", "Qty", "Hinge", "Modifications", "Unit", "Note" });
     struct Expected {
         const char *format;
         const char *dialect;
@@ -491,15 +491,19 @@ TEST(BoxListFiles, ReadBackByPythonsCsvModuleGiveTheBoxes)
     };
     const Expected cases[] = {
         { "csv", "excel",
-            Json::array({ header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door" },
-                { "2", "'=HYPERLINK(\"x\")", "'+1 wall\twith\ttabs", "1", "", "" },
-                { "3", "W3030", "'-wide\nwall", "3", "R", "'@sum" },
-                { "4", "'\t=HYPERLINK(\"y\")", "'\r+1 wall", "1", "'\tL", "'\rGlass door" } }) },
+            Json::array(
+                { header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door", "", "" },
+                    { "2", "'=HYPERLINK(\"x\")", "'+1 wall\twith\ttabs", "1", "", "", "", "" },
+                    { "3", "W3030", "'-wide\nwall", "3", "R", "'@sum", "", "" },
+                    { "4", "'\t=HYPERLINK(\"y\")", "'\r+1 wall", "1", "'\tL", "'\rGlass door", "",
+                        "" } }) },
         { "tsv", "excel-tab",
-            Json::array({ header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door" },
-                { "2", "'=HYPERLINK(\"x\")", "'+1 wall with tabs", "1", "", "" },
-                { "3", "W3030", "'-wide wall", "3", "R", "'@sum" },
-                { "4", "' =HYPERLINK(\"y\")", "' +1 wall", "1", "' L", "' Glass door" } }) },
+            Json::array(
+                { header, { "1", "B24", "Base, 24 \"deep\"", "2", "L", "Glass door", "", "" },
+                    { "2", "'=HYPERLINK(\"x\")", "'+1 wall with tabs", "1", "", "", "", "" },
+                    { "3", "W3030", "'-wide wall", "3", "R", "'@sum", "", "" },
+                    { "4", "' =HYPERLINK(\"y\")", "' +1 wall", "1", "' L", "' Glass door", "",
+                        "" } }) },
     };
     for (const Expected &c : cases) {
         const Reply file = s.backend.get(
@@ -511,6 +515,40 @@ TEST(BoxListFiles, ReadBackByPythonsCsvModuleGiveTheBoxes)
         ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
         EXPECT_EQ(Json::parse(read.out.toStdString()), c.rows) << c.format;
     }
+}
+
+// The files list every line the purchase order does: after the boxes, what is ordered by its
+// unit, at its quantity and unit, and what is left off the order, with why.
+TEST(BoxListFiles, ListTheLinesBesideTheBoxesAsThePurchaseOrderDoes)
+{
+    SalesShop &s = shop();
+    const QString order = kitchenOrder(s, s.ann);
+    const testsupport::TemporaryDataFolder folder;
+    const QString script = folder.write(u"read.py"_s,
+        "import csv, json, sys\n"
+        "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+        "    print(json.dumps(list(csv.reader(f, dialect=sys.argv[2]))[3:]))\n");
+    const Json beside = Json::array({ { "3", "", "Crown molding", "22", "", "", "lin ft", "" },
+        { "4", "", "Quartz top", "42.75", "", "", "sq ft", "" },
+        { "5", "", "Soft-close hinge", "30", "", "", "pieces", "" },
+        { "6", "", "Installation", "", "", "", "", "work, not goods" } });
+    for (const auto &[format, dialect] : { std::pair { "csv", "excel" }, { "tsv", "excel-tab" } }) {
+        const Reply file = s.backend.get(
+            fulfillmentPath(order, u"/export."_s + QString::fromLatin1(format)), s.ann);
+        ASSERT_EQ(file.status, 200) << format;
+        const QString path = folder.write(u"lines."_s + QString::fromLatin1(format), file.bytes);
+        const testsupport::ProgramRun read
+            = testsupport::runProgram(u"python3"_s, { script, path, QString::fromLatin1(dialect) });
+        ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+        EXPECT_EQ(Json::parse(read.out.toStdString()), beside) << format;
+    }
+    const Reply text = s.backend.get(fulfillmentPath(order, u"/export.txt"_s), s.ann);
+    ASSERT_EQ(text.status, 200);
+    for (const char *expected : { "2 x B24 - Base cabinet B24", "Total: 5 boxes",
+             "Ordered by the unit:", "22 lin ft - Crown molding", "42.75 sq ft - Quartz top",
+             "30 pieces - Soft-close hinge",
+             "Left off this order:", "Installation (work, not goods)" })
+        EXPECT_TRUE(text.bytes.contains(expected)) << expected << "\n" << text.bytes.toStdString();
 }
 
 TEST(BoxListFiles, TheTextListHasALinePerBoxAndTheTotal)

@@ -300,4 +300,44 @@ TEST_F(DashboardSummaryRoute, FiguresOfOneCurrencyNeverTakeInAnothers)
         Json::parse(R"([{"currency": "EUR", "invoices": 1, "total": 6080.25}])"));
 }
 
+// Money carried from a replaced quote beyond what the new one sells is the client's credit: the
+// month's revenue leaves it out, taken off the latest money paid first.
+TEST_F(DashboardSummaryRoute, ACreditCarriedFromAReplacedQuoteIsNotRevenue)
+{
+    const std::string project
+        = post("/projects", Json { { "title", "Kitchen" } }, ann).toStdString();
+    const auto quote = [&](double total) {
+        return post("/quotes",
+            Json { { "project_id", project }, { "status", "sent" }, { "currency", "USD" },
+                { "total", total }, { "subtotal", total } },
+            ann)
+            .toStdString();
+    };
+    const std::string first = quote(1082.50);
+    post(("/quotes/" + first + "/mark-accepted").c_str(), Json::object(), ann);
+    // A deposit in May, the rest in June toward the quote: neither names an order.
+    post(("/quotes/" + first + "/record-deposit").c_str(),
+        Json { { "amount", 500.0 }, { "payment_method", "cash" }, { "payment_date", "2026-05-20" },
+            { "export_quickbooks", false } },
+        ann);
+    post("/payments",
+        Json { { "quote_id", first }, { "amount", 582.5 }, { "payment_method", "cash" },
+            { "payment_date", "2026-06-10" } },
+        ann);
+    const std::string second = quote(324.75);
+    post(("/quotes/" + second + "/mark-accepted").c_str(),
+        Json { { "confirm_supersede", true }, { "payment_action", "carry_over" } }, ann);
+    const QString order = post(("/orders/from-quote/" + second).c_str(), Json::object(), ann);
+    const Json sold = backend.get(u"/orders/"_s + order, ann).data();
+    ASSERT_EQ(sold["amount_paid"], 1082.5) << sold.dump();
+    ASSERT_EQ(sold["credit_amount"], 757.75);
+
+    // 757.75 of the 1,082.50 is the client's: all of June's 582.50, and 175.25 of May's 500.00.
+    EXPECT_EQ(
+        backend.get(u"/dashboard/summary"_s, ann).data()["payment_stats"]["total_completed"], 0.0);
+    clockFolder.write(u"now"_s, "2026-05-25T12:00:00.000Z");
+    EXPECT_EQ(backend.get(u"/dashboard/summary"_s, ann).data()["payment_stats"]["total_completed"],
+        324.75);
+}
+
 } // namespace dashboardsummarybackendtest

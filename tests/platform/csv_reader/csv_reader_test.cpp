@@ -22,9 +22,9 @@ using testsupport::CsvFileCase;
 csvreader::Encoding encodingOf(const char *encoding)
 {
     const std::string name = encoding;
-    return name == "utf-16" ? csvreader::Encoding::Utf16LittleEndian
-        : name == "cp1252"  ? csvreader::Encoding::Windows1252
-                            : csvreader::Encoding::Utf8;
+    return name.starts_with("utf-16") ? csvreader::Encoding::Utf16LittleEndian
+        : name == "cp1252"            ? csvreader::Encoding::Windows1252
+                                      : csvreader::Encoding::Utf8;
 }
 
 /// The records Python's csv module reads, blank ones left out, each with its row.
@@ -115,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(Files, CsvReaderRefusals,
             "\xcf\xe5\xf2\xe5\xf0\xe1\xf3\xf0\xe3,+7 812\n",
             csvreader::Refusal::OtherEncoding, 0 },
         RefusalCase { "noTextFarIntoTheFile", faultOnRow(8365), csvreader::Refusal::NotText, 8365 },
+        // A NUL that a broken export left in a text file: the file is refused where it stands.
+        RefusalCase { "nulOnARow", std::string("Nome,Cidade\nAna,Porto\nJo\0,Faro\nBia,Faro\n", 40),
+            csvreader::Refusal::NotText, 3 },
         RefusalCase { "quoteNeverClosed", "Name,Notes\nAna,ok\nJo,\"open\nBia,x\nLu,y\n",
             csvreader::Refusal::UnclosedQuote, 3 }),
     [](const auto &info) { return std::string(info.param.name); });

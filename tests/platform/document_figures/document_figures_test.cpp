@@ -172,6 +172,26 @@ TEST(DocumentFiguresQuote, ADepositTypedAboveALoweredTotalLeavesNoInstalmentBelo
     EXPECT_EQ(figures.installments, (std::vector<documentfigures::Cents> { 0, 0, 0 }));
 }
 
+// Money paid beyond the total (carried from a replaced quote) is the client's credit: nothing is
+// due, and the credit is apart from it.
+TEST(DocumentFiguresQuote, PaidBeyondTheTotalIsCreditNotABalance)
+{
+    documentfigures::Inputs in;
+    in.lines.push_back({ .qty = 3, .unitPrice = 108.25 });
+    const struct {
+        double paid;
+        documentfigures::Cents balance;
+        documentfigures::Cents credit;
+    } cases[] = { { 1082.5, 0, 75775 }, { 324.75, 0, 0 }, { 100, 22475, 0 } };
+    for (const auto &c : cases) {
+        in.payments = c.paid;
+        const documentfigures::Figures figures = documentfigures::figuresOf(in);
+        EXPECT_EQ(figures.paid, documentfigures::toCents(c.paid)) << c.paid;
+        EXPECT_EQ(figures.balance, c.balance) << c.paid;
+        EXPECT_EQ(figures.credit, c.credit) << c.paid;
+    }
+}
+
 TEST(DocumentFiguresInvoice, TheSubtotalIsTheLinesBeforeTheDiscount)
 {
     documentfigures::InvoiceInputs in;

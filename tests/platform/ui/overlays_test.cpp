@@ -13,9 +13,11 @@
 
 #include "support/wait.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -108,6 +110,21 @@ TEST_F(Overlays, DialogWidthFollowsTheWindowAsItResizes)
     QApplication::processEvents();
     EXPECT_LE(dialog.surface()->width(), 560);
     EXPECT_GE(dialog.surface()->width(), 400);
+}
+
+// A dialog of no window is a window of its own: never larger than the screen, whose controls
+// would lie off it.
+TEST_F(Overlays, ADialogOfNoWindowFitsTheScreen)
+{
+    ui::Dialog dialog(u"A title"_s);
+    auto *wide = new QLabel(QString(300, u'x'));
+    wide->setMinimumWidth(1200);
+    dialog.contentLayout()->addWidget(wide);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    EXPECT_LE(dialog.width(), area.width());
+    EXPECT_LE(dialog.height(), area.height());
 }
 
 TEST_F(Overlays, OpenDialogFollowsAThemeSwitch)
@@ -411,6 +428,50 @@ INSTANTIATE_TEST_SUITE_P(Ways, TooltipLeavingTarget,
         TooltipMoveCase { "ThePageScrolls",
             [](QScrollArea &page, QWidget &) { page.verticalScrollBar()->setValue(120); } },
         TooltipMoveCase { "ARowComesAbove", [](QScrollArea &, QWidget &above) { above.show(); } }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A tooltip of a button at an edge of the screen (the collapsed sidebar's, at its left) lies
+// wholly on the screen: under its button, or above it at the screen's foot.
+struct TooltipEdgeCase {
+    const char *name;
+    Qt::Edges edges;
+};
+
+class TooltipAtTheScreensEdge : public UiTest,
+                                public testing::WithParamInterface<TooltipEdgeCase> { };
+
+TEST_P(TooltipAtTheScreensEdge, StaysOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize button(40, 40);
+    QPoint at = area.center();
+    if (GetParam().edges & Qt::LeftEdge)
+        at.setX(area.left());
+    if (GetParam().edges & Qt::RightEdge)
+        at.setX(area.right() + 1 - button.width());
+    if (GetParam().edges & Qt::BottomEdge)
+        at.setY(area.bottom() + 1 - button.height());
+    QWidget holder(nullptr, Qt::FramelessWindowHint);
+    holder.setGeometry(QRect(at, button));
+    auto *target = new QWidget(&holder);
+    target->setGeometry(holder.rect());
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    ui::Tooltip *tip = ui::Tooltip::attach(target, u"Dashboard, pipeline and today's work"_s);
+    tip->showNow();
+    ASSERT_TRUE(tip->isVisible());
+    const QRect shown = tip->geometry();
+    EXPECT_TRUE(area.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width();
+    if (GetParam().edges & Qt::BottomEdge)
+        EXPECT_LT(shown.bottom(), holder.geometry().top());
+    else
+        EXPECT_GT(shown.top(), holder.geometry().bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, TooltipAtTheScreensEdge,
+    testing::Values(TooltipEdgeCase { "left", Qt::LeftEdge },
+        TooltipEdgeCase { "right", Qt::RightEdge },
+        TooltipEdgeCase { "bottomLeft", Qt::BottomEdge | Qt::LeftEdge }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Overlays, InlineMessageOffersItsRecoveringAction)

@@ -58,10 +58,26 @@ INSTANTIATE_TEST_SUITE_P(Common, ParameterisedMessages,
         MessageCase { "itemsSelectedNegative",
             [](const L &l) { return texts::itemsSelected(l, -1); }, "-1 items selected",
             "-1 itens selecionados", "-1 artículos seleccionados" },
-        MessageCase { "confirmBatchDeleteHasOneWording",
+        MessageCase { "confirmBatchDeleteOfOneIsSingular",
             [](const L &l) { return texts::confirmBatchDelete(l, 1); },
-            "Are you sure you want to delete 1 items?", "Tem certeza que deseja excluir 1 itens?",
-            "¿Estás seguro de que deseas eliminar 1 elementos?" },
+            "Are you sure you want to delete 1 item?", "Tem certeza que deseja excluir 1 item?",
+            "¿Estás seguro de que deseas eliminar 1 elemento?" },
+        MessageCase { "confirmBatchDeleteOfSeveral",
+            [](const L &l) { return texts::confirmBatchDelete(l, 12); },
+            "Are you sure you want to delete 12 items?", "Tem certeza que deseja excluir 12 itens?",
+            "¿Estás seguro de que deseas eliminar 12 elementos?" },
+        MessageCase { "deleteOneSelectedActivity",
+            [](const L &l) {
+                return texts::deleteSelectedActivities(l, 1) + u" / "_s
+                    + texts::deleteSelectedActivitiesConfirm(l, 1) + u" / "_s
+                    + texts::activitiesDeleted(l, 1);
+            },
+            "Delete 1 activity / The selected activity will be deleted. This cannot be undone. / "
+            "1 activity deleted",
+            "Apagar 1 agendamento / O agendamento selecionado será apagado. Isso não pode ser "
+            "desfeito. / 1 agendamento apagado",
+            "Eliminar 1 agenda / La agenda seleccionada se eliminará. No se puede deshacer. / 1 "
+            "agenda eliminada" },
         MessageCase { "errorWithDetailsEmpty",
             [](const L &l) { return texts::errorWithDetails(l, QString()); },
             "Error: ", "Erro: ", "Error: " },

@@ -53,7 +53,7 @@ const ApiRow leadSourceById { { "PUT", "DELETE" }, u"/lead-sources/{leadSourceId
 const ApiRow leadSourceSample { { "GET" }, u"/lead-sources/{leadSourceId}/last-payload"_s };
 const ApiRow leadSourceRegenerateToken { { "POST" },
     u"/lead-sources/{leadSourceId}/regenerate-token"_s, { res::leadSources } };
-const ApiRow importBatchRevert { { "POST" }, u"/import-batches/{batchId}/revert"_s,
+const ApiRow importBatchRevert { { "GET", "POST" }, u"/import-batches/{batchId}/revert"_s,
     { res::importBatches, res::clients, res::projects, res::quotes } };
 const ApiRow importBatches { { "GET" }, u"/import-batches"_s };
 const ApiRow contactImport { { "POST" }, u"/contact-import"_s,

@@ -16,20 +16,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The objects of the list under `key` of `data`; none when it is missing.
+QList<Json> objectsAt(const Json &data, const char *key)
+{
+    QList<Json> objects;
+    const auto list = data.find(key);
+    if (list == data.end() || !list->is_array())
+        return objects;
+    for (const Json &each : *list)
+        if (each.is_object())
+            objects.append(each);
+    return objects;
+}
+
 // The conflicts of a refused undo: the list under the body's `data`, empty when any of it is
 // missing.
 ImportRevertOutcome refusedOutcome(const Json &body)
 {
     ImportRevertOutcome outcome;
     const Json *data = body.is_object() ? replyshape::data(body) : nullptr;
-    if (!data || !data->is_object())
-        return outcome;
-    const auto conflicts = data->find("conflicts");
-    if (conflicts == data->end() || !conflicts->is_array())
-        return outcome;
-    for (const Json &conflict : *conflicts)
-        if (conflict.is_object())
-            outcome.conflicts.append(conflict);
+    if (data && data->is_object())
+        outcome.conflicts = objectsAt(*data, "conflicts");
     return outcome;
 }
 
@@ -86,18 +93,44 @@ QCoro::Task<ImportRevertOutcome> ImportBatchDatasource::revert(QString batchId)
         [](const Json &reply) {
             ImportRevertOutcome done { {}, true, {} };
             const Json *data = replyshape::data(reply);
-            if (data && data->is_object() && data->contains("kept_edits")
-                && data->at("kept_edits").is_array()) {
-                for (const Json &kept : data->at("kept_edits"))
-                    if (kept.is_object())
-                        done.keptEdits.append(kept);
-            }
+            if (data && data->is_object())
+                done.keptEdits = objectsAt(*data, "kept_edits");
             return done;
         },
         [](const std::exception_ptr &failure) -> ImportRevertOutcome {
             if (std::optional<ImportRevertOutcome> refused = conflictOf(failure))
                 return *refused;
             repositoryfailure::rethrowTyped(failure, u"Failed to undo the import: "_s);
+        });
+    co_return co_await std::move(call);
+}
+
+QCoro::Task<ImportUndoPreview> ImportBatchDatasource::undoPreview(QString batchId)
+{
+    auto call = requestAndRead<ImportUndoPreview>(
+        _client,
+        [&batchId] {
+            return DatasourceRequest { "GET", ApiConstants::importBatchRevert(batchId) };
+        },
+        [](const Json &reply) {
+            ImportUndoPreview preview;
+            const Json *data = replyshape::data(reply);
+            if (!data || !data->is_object())
+                return preview;
+            if (const auto trash = data->find("trash"); trash != data->end() && trash->is_object())
+                for (const auto &[collection, count] : trash->items())
+                    if (count.is_number_integer())
+                        preview.trash.append(
+                            { QString::fromStdString(collection), count.get<qint64>() });
+            if (const auto restored = data->find("restored");
+                restored != data->end() && restored->is_number_integer())
+                preview.restored = restored->get<qint64>();
+            preview.keptEdits = objectsAt(*data, "kept_edits");
+            preview.conflicts = objectsAt(*data, "conflicts");
+            return preview;
+        },
+        [](const std::exception_ptr &failure) -> ImportUndoPreview {
+            repositoryfailure::rethrowTyped(failure, u"Failed to read what the undo would do: "_s);
         });
     co_return co_await std::move(call);
 }

@@ -9,6 +9,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
+#include <utility>
 
 namespace http {
 class Client;
@@ -33,6 +34,17 @@ struct ImportRevertOutcome {
     QList<nlohmann::ordered_json> keptEdits;
 };
 
+/// What undoing an import would do, asked before it is done: how many records of each
+/// collection ("clients", "quotes", "projects") go to the trash, how many the import changed get
+/// back what they held, the fields edited since (as the outcome lists them, those of records
+/// going to the trash marked `in_trash`), and the conflicts that would refuse it.
+struct ImportUndoPreview {
+    QList<std::pair<QString, qint64>> trash;
+    qint64 restored = 0;
+    QList<nlohmann::ordered_json> keptEdits;
+    QList<nlohmann::ordered_json> conflicts;
+};
+
 /// The company's past imports and their undoing.
 class ImportBatchDatasource : public BaseDataSource {
 public:
@@ -42,6 +54,7 @@ public:
     /// The backend's refusal for records added since (409) is an outcome; any other failure
     /// is thrown.
     virtual QCoro::Task<ImportRevertOutcome> revert(QString batchId);
+    virtual QCoro::Task<ImportUndoPreview> undoPreview(QString batchId);
 
 private:
     std::shared_ptr<http::Client> _client;

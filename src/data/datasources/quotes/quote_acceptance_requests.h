@@ -8,7 +8,8 @@
 
 /// How a quote is recorded as accepted. Only what is set is sent: a flag that is false never
 /// travels. A first call goes without `confirmSupersede`; when the project already has an
-/// accepted quote the backend refuses with 409 and the caller asks again with it.
+/// accepted quote the backend refuses with 409 and the caller asks again with it, naming the
+/// quote the user agreed to replace: one accepted meanwhile is refused again rather than replaced.
 struct QuoteAcceptance {
     std::optional<QString> notes;
     bool skipClientNotification = false;
@@ -20,6 +21,7 @@ struct QuoteAcceptance {
     bool skipCreateTask = false;
     bool skipRequestDeposit = false;
     bool confirmSupersede = false;
+    std::optional<QString> supersedesQuoteId;
     std::optional<QString> paymentAction; // "carry_over" or "refund"
     bool refundDifference = false;
     std::optional<nlohmann::ordered_json> activityOverrides; // sent as given

@@ -32,6 +32,8 @@ Json acceptanceBody(const QuoteAcceptance &acceptance)
     }
     if (acceptance.confirmSupersede)
         body["confirm_supersede"] = true;
+    if (acceptance.supersedesQuoteId)
+        body["supersedes_quote_id"] = *acceptance.supersedesQuoteId;
     if (acceptance.paymentAction)
         body["payment_action"] = *acceptance.paymentAction;
     if (acceptance.refundDifference)

@@ -33,6 +33,7 @@ const auto &qbPaymentTransactionFields()
         enumField(
             "status", &R::status, enumNames("QbTransactionStatus", kQbTransactionStatusNames)),
         lenientField("amount", &R::amount, readLenientRealOrZero, numbers::records),
+        lenientField("fee_refunded", &R::feeRefunded, readLenientReal, numbers::records),
         field("currency", &R::currency, readStringOr, u"USD"_s),
         enumField("payment_method_type", &R::paymentMethodType,
             enumNames("QbPaymentMethodType", kQbPaymentMethodTypeNames)),

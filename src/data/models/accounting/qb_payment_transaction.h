@@ -49,6 +49,9 @@ struct QbPaymentTransaction {
     QbTransactionType transactionType = QbTransactionType::Charge;
     QbTransactionStatus status = QbTransactionStatus::Pending;
     double amount = 0;
+    // Of a refund's amount, what was the card fee given back with it; none from a processor that
+    // does not say.
+    std::optional<double> feeRefunded;
     QString currency = QStringLiteral("USD");
     std::optional<QbPaymentMethodType> paymentMethodType;
     std::optional<QString> lastFour;

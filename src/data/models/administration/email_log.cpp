@@ -38,22 +38,6 @@ EmailLog EmailLog::fromJson(const Json &json)
     return recordfields::readFields(json, emailLogFields());
 }
 
-QString EmailLog::typeLabel() const
-{
-    static const QHash<QString, QString> labels {
-        { u"workflow"_s, u"Workflow"_s },
-        { u"contract"_s, u"Contract"_s },
-        { u"quote"_s, u"Quote"_s },
-        { u"activity_reminder"_s, u"Activity Reminder"_s },
-        { u"magic_link"_s, u"Portal Access"_s },
-        { u"stage_notification"_s, u"Stage Notification"_s },
-        { u"campaign"_s, u"Campaign"_s },
-        { u"invoice"_s, u"Invoice"_s },
-        { u"custom"_s, u"Custom"_s },
-    };
-    return labels.value(type, type);
-}
-
 bool EmailLog::isFailed() const
 {
     return status == u"failed"_s;

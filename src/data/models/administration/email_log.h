@@ -25,8 +25,6 @@ struct EmailLog {
     std::optional<QString> bodyHtml;
 
     static EmailLog fromJson(const nlohmann::ordered_json &json);
-    // Fixed English label of the type; an unknown type shows as itself.
-    [[nodiscard]] QString typeLabel() const;
     [[nodiscard]] bool isFailed() const;
     [[nodiscard]] bool isQueued() const;
 };

@@ -172,6 +172,22 @@ CsvMapping with(CsvMapping mapping, const QString &column, std::optional<QString
     return mapping;
 }
 
+QMap<QString, QString> clashes(const CsvMapping &mapping, const QStringList &columns)
+{
+    QMap<QString, QString> clashing;
+    QMap<QString, QString> filledBy;
+    for (const QString &column : columns) {
+        const std::optional<QString> key = keyOf(mapping, column);
+        if (!key || key->isEmpty() || *key == u"name")
+            continue;
+        if (const auto earlier = filledBy.constFind(*key); earlier != filledBy.cend())
+            clashing.insert(column, *earlier);
+        else
+            filledBy.insert(*key, column);
+    }
+    return clashing;
+}
+
 } // namespace csvmapping
 
 TargetField TargetField::fromJson(const Json &json)

@@ -3,6 +3,7 @@
 #include "core/utils/json/opaque_json.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,10 @@ namespace csvmapping {
 /// A copy with the column's entry set to `key` (added at the end when the column had none).
 [[nodiscard]] CsvMapping with(
     CsvMapping mapping, const QString &column, std::optional<QString> key);
+/// Each of `columns` that fills a field an earlier one of them fills already, with that earlier
+/// column: the import refuses such a mapping, which would keep one of the two alone. The parts
+/// of the name are joined, and never clash.
+[[nodiscard]] QMap<QString, QString> clashes(const CsvMapping &mapping, const QStringList &columns);
 } // namespace csvmapping
 
 /// A field of the system that a column can be mapped to.
@@ -77,6 +82,13 @@ struct CsvPreviewResult {
     QStringList originalHeaders;
     CsvMapping suggestedMapping;
     QList<TargetField> targetFields;
+
+    /// The columns a mapping names: the file's own when the backend gave them, else the
+    /// normalised ones.
+    [[nodiscard]] const QStringList &sourceColumns() const
+    {
+        return originalHeaders.isEmpty() ? headers : originalHeaders;
+    }
 
     static CsvPreviewResult fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

@@ -18,5 +18,6 @@ SendVerificationResult SendVerificationResult::fromJson(const nlohmann::ordered_
     return {
         .message = jsonio::readStringOr(json, "message", QString()),
         .alreadyVerified = jsonio::readBoolOr(json, "already_verified", false),
+        .delivered = jsonio::readBoolOr(json, "delivered", true),
     };
 }

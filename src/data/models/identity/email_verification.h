@@ -20,6 +20,8 @@ struct EmailVerificationStatus {
 struct SendVerificationResult {
     QString message;
     bool alreadyVerified = false;
+    // False when the backend says it mailed nothing (it has no way to send mail).
+    bool delivered = true;
 
     static SendVerificationResult fromJson(const nlohmann::ordered_json &json);
     bool operator==(const SendVerificationResult &) const = default;

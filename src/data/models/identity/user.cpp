@@ -96,7 +96,7 @@ const auto &companyFields()
         field("address_line_2", &R::addressLine2, readOptionalString),
         field("city", &R::city, readOptionalString), field("state", &R::state, readOptionalString),
         field("zip_code", &R::zipCode, readOptionalString),
-        field("country", &R::country, readStringOr, u"US"_s),
+        field("country", &R::country, readOptionalString),
         field("latitude", &R::latitude, companyCoordinate),
         field("longitude", &R::longitude, companyCoordinate),
         field("rating_avg", &R::ratingAvg, lenientReal),

@@ -66,7 +66,7 @@ struct Company {
     std::optional<QString> city;
     std::optional<QString> state;
     std::optional<QString> zipCode;
-    QString country = QStringLiteral("US");
+    std::optional<QString> country; // none where the company names none: no country by default
     std::optional<double> latitude;
     std::optional<double> longitude;
     std::optional<double> ratingAvg;

@@ -1,9 +1,20 @@
 #include "data/models/quotes/quote_deposit_rules.h"
 
+#include "data/models/quotes/order.h"
 #include "data/models/quotes/quote.h"
 #include "document_figures/document_figures.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A refund or a changed deposit brings back what is due; the flag alone would stay as it was set.
+bool depositCovered(bool flagged, const std::optional<double> &due)
+{
+    return due ? documentfigures::toCents(*due) <= 0 : flagged;
+}
+
+} // namespace
 
 quint32 QuoteStatusX::colorOf(const QString &status)
 {
@@ -45,9 +56,19 @@ bool hasDepositRequirement(const Quote &quote)
     return quote.depositRequired && resolveDepositAmount(quote) > 0;
 }
 
+bool isDepositPaid(const Quote &quote)
+{
+    return depositCovered(quote.depositPaid, quote.depositDue);
+}
+
+bool isDepositPaid(const QuoteSummary &quote)
+{
+    return depositCovered(quote.depositPaid, quote.depositDue);
+}
+
 bool isAwaitingDepositPayment(const Quote &quote)
 {
-    return hasDepositRequirement(quote) && !quote.depositPaid
+    return hasDepositRequirement(quote) && !isDepositPaid(quote)
         && quote.status != QuoteStatus::Superseded;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 struct Quote;
+struct QuoteSummary;
 
 // The colour of a quote status given as text, 0xAARRGGBB; a text that names no status (letter
 // case counts) gets the colour of a draft.
@@ -16,6 +17,10 @@ struct QuoteStatusX {
 double resolveDepositAmount(const Quote &quote);
 // A deposit is required and comes to more than nothing.
 bool hasDepositRequirement(const Quote &quote);
+// The deposit asked is paid: the money paid toward it leaves nothing of it due, whichever way it
+// was recorded; from a backend that does not count what is due, as the quote says.
+bool isDepositPaid(const Quote &quote);
+bool isDepositPaid(const QuoteSummary &quote);
 // The required deposit is unpaid and the quote was not replaced by another.
 bool isAwaitingDepositPayment(const Quote &quote);
 // Imported from the accounting service and tied to no project.

@@ -1,6 +1,7 @@
 #include "data/models/quotes/quote_figures_of.h"
 
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 
 documentfigures::Line quoteFigureLine(const QuoteLineItem &line)
 {
@@ -40,7 +41,7 @@ documentfigures::Inputs quoteFigureInputs(const Quote &quote)
     in.deposit.required = quote.depositRequired;
     in.deposit.percentage = quote.depositPercentage;
     in.deposit.typedAmount = quote.depositAmount;
-    in.deposit.paid = quote.depositPaid;
+    in.deposit.paid = isDepositPaid(quote);
     if (quote.paymentTerms == QStringLiteral("installments") && quote.installmentsCount)
         in.installments = int(*quote.installmentsCount);
     double payments = 0;

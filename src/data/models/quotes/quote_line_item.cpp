@@ -2,6 +2,9 @@
 
 #include "core/utils/record_fields.h"
 
+#include <optional>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using jsonio::Json;
 
@@ -59,7 +62,20 @@ const auto &quoteCustomItemFields()
 QuoteLineItem QuoteLineItem::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "quote line item");
-    return recordfields::readFields(json, quoteLineItemFields());
+    // A line stored under the older names `quantity` and `price` reads as the backend prices it:
+    // by them where `qty` and `unit_price` are missing.
+    std::optional<Json> renamed;
+    for (const auto &[name, older] :
+        { std::pair { "qty", "quantity" }, { "unit_price", "price" } }) {
+        const auto given = json.find(name);
+        const auto old = json.find(older);
+        if ((given == json.end() || given->is_null()) && old != json.end() && !old->is_null()) {
+            if (!renamed)
+                renamed = json;
+            (*renamed)[name] = *old;
+        }
+    }
+    return recordfields::readFields(renamed ? *renamed : json, quoteLineItemFields());
 }
 
 Json QuoteLineItem::toJson() const

@@ -26,7 +26,7 @@ QString countertopSheetMessage(
         if (!part.isEmpty())
             job.append(part);
     const qsizetype pieces = sheet.pieces.size();
-    const QString area = sheetArea(sheet.takeoff.sqFt() * 144);
+    const QString area = sheetArea(sheet.takeoff.sqFt() * 144, l10n);
     const QString attached = job.isEmpty()
         ? texts::ctsMailAttached(l10n, pieces, area)
         : texts::ctsMailAttachedFor(l10n, job.join(u", "_s), pieces, area);

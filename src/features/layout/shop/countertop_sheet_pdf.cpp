@@ -171,11 +171,11 @@ qsizetype cutoutCount(const CountertopSheet &sheet, bool sink)
 QString summaryLine(const CountertopSheet &sheet, const AppLocalizations &l10n)
 {
     QStringList parts { texts::cspSummaryTop(
-        l10n, sheetArea(sheet.takeoff.sqFt() * 144), sheet.pieces.size()) };
+        l10n, sheetArea(sheet.takeoff.sqFt() * 144, l10n), sheet.pieces.size()) };
     if (sheet.backsplash != u"none"_s)
         parts.append(texts::cspSummarySplash(
-            l10n, sheetRun(sheet.splashIn()), sheetArea(sheet.splashSqIn())));
-    parts.append(texts::cspSummaryEdge(l10n, sheetRun(sheet.edgeIn())));
+            l10n, sheetRun(sheet.splashIn(), l10n), sheetArea(sheet.splashSqIn(), l10n)));
+    parts.append(texts::cspSummaryEdge(l10n, sheetRun(sheet.edgeIn(), l10n)));
     if (const qsizetype sinks = cutoutCount(sheet, true); sinks > 0)
         parts.append(texts::cspSinkCutouts(l10n, sinks));
     if (const qsizetype cooktops = cutoutCount(sheet, false); cooktops > 0)
@@ -269,7 +269,7 @@ pdf::BlockPtr piecesPlan(const CountertopSheet &sheet)
     });
 }
 
-QStringList pieceRow(const SheetPiece &piece)
+QStringList pieceRow(const SheetPiece &piece, const AppLocalizations &l10n)
 {
     double finished = 0;
     QStringList cutouts;
@@ -279,7 +279,7 @@ QStringList pieceRow(const SheetPiece &piece)
     for (const SheetCutout &cut : piece.cutouts)
         cutouts.append(cut.label);
     return { QString::number(piece.number), piece.location, pieceSize(piece),
-        sheetArea(piece.piece.areaSqIn), sheetLength(finished), cutouts.join(u", "_s) };
+        sheetArea(piece.piece.areaSqIn, l10n), sheetLength(finished), cutouts.join(u", "_s) };
 }
 
 QList<pdf::BlockPtr> sheetCover(
@@ -294,7 +294,7 @@ QList<pdf::BlockPtr> sheetCover(
             texts::cspSinkCentered(l10n, sheetLength(sheet.sinkSetbackIn))));
     QList<QStringList> rows;
     for (const SheetPiece &piece : sheet.pieces)
-        rows.append(pieceRow(piece));
+        rows.append(pieceRow(piece, l10n));
     const QString date = info.date.isValid() ? l10n.formatShortDate(info.date.date()) : QString();
     QList<pdf::BlockPtr> blocks { header(info, texts::cspTitle(l10n), date),
         pdf::row(
@@ -338,7 +338,7 @@ QList<pdf::BlockPtr> piecePage(const CountertopSheet &sheet, const SheetPiece &p
 {
     QList<pdf::BlockPtr> blocks {
         header(info, texts::cspPieceTitle(l10n, piece.number, piece.location.toUpper()),
-            pieceSize(piece) + u" · "_s + sheetArea(piece.piece.areaSqIn)),
+            pieceSize(piece) + u" · "_s + sheetArea(piece.piece.areaSqIn, l10n)),
         pieceDrawing(sheet, piece), pdf::gap(10)
     };
     QList<QStringList> edges;
@@ -359,7 +359,7 @@ QList<pdf::BlockPtr> piecePage(const CountertopSheet &sheet, const SheetPiece &p
         for (const SheetSplash &splash : piece.splashes)
             splashes.append({ sheetSideName(splash.side, l10n), sheetLength(splash.from),
                 sheetLength(splash.to - splash.from), sheetLength(splash.heightIn),
-                sheetArea((splash.to - splash.from) * splash.heightIn) });
+                sheetArea((splash.to - splash.from) * splash.heightIn, l10n) });
         blocks.append(pdf::gap(8));
         blocks.append(table(
             { texts::cspBacksplash(l10n), texts::cspHeadFrom(l10n), texts::cspHeadLength(l10n),

@@ -2,8 +2,11 @@
 
 #include "core/utils/pdf_fonts.h"
 #include "features/layout/domain/shop_units.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/countertop_sheet_pdf.h"
 
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
 #include <QPen>
 
@@ -75,18 +78,28 @@ QString sheetLength(double inches)
     return QString::number(std::llround(inches * 25.4)) + u" mm"_s;
 }
 
-QString sheetArea(double squareInches)
+namespace {
+
+// A figure written as the reader's language writes it ("2,29" in Portuguese).
+QString readersNumber(double value, int decimals, const AppLocalizations &l10n)
 {
-    if (!ShopUnits::current().metric)
-        return QString::number(squareInches / 144, 'f', 2) + u" sq ft"_s;
-    return QString::number(squareInches * 0.0254 * 0.0254, 'f', 2) + u" m²"_s;
+    return QLocale(l10n.languageCode() + u'_' + l10n.countryCode()).toString(value, 'f', decimals);
 }
 
-QString sheetRun(double inches)
+} // namespace
+
+QString sheetArea(double squareInches, const AppLocalizations &l10n)
 {
     if (!ShopUnits::current().metric)
-        return QString::number(inches / 12, 'f', 1) + u" lf"_s;
-    return QString::number(inches * 0.0254, 'f', 1) + u" m"_s;
+        return texts::cspAreaSquareFeet(l10n, readersNumber(squareInches / 144, 2, l10n));
+    return texts::cspAreaSquareMetres(l10n, readersNumber(squareInches * 0.0254 * 0.0254, 2, l10n));
+}
+
+QString sheetRun(double inches, const AppLocalizations &l10n)
+{
+    if (!ShopUnits::current().metric)
+        return texts::cspRunLinearFeet(l10n, readersNumber(inches / 12, 1, l10n));
+    return texts::cspRunMetres(l10n, readersNumber(inches * 0.0254, 1, l10n));
 }
 
 SheetDrawingPen::SheetDrawingPen(QPainter &painter, QPointF origin, QFont regular, QFont bold)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class AppLocalizations;
 class QPainter;
 
 namespace layout {
@@ -30,10 +31,12 @@ inline const QColor white(0xFF, 0xFF, 0xFF);
 QString inch16(double inches);
 // A length in the shop's units: whole millimetres (648 mm) in a metric shop, else inch16.
 QString sheetLength(double inches);
-// An area in the shop's units: square metres (2.29 m²) or square feet (24.61 sq ft).
-QString sheetArea(double squareInches);
-// A run in the shop's units: metres (6.0 m) or linear feet (19.7 lf), to one decimal.
-QString sheetRun(double inches);
+// An area in the shop's units: square metres (2.29 m²) or square feet (24.61 sq ft), in the
+// words and the figures of the reader's language.
+QString sheetArea(double squareInches, const AppLocalizations &l10n);
+// A run in the shop's units: metres (6.0 m) or linear feet (19.7 lf), to one decimal, in the
+// words and the figures of the reader's language.
+QString sheetRun(double inches, const AppLocalizations &l10n);
 
 struct SheetStroke {
     QColor color = sheetink::navy;

@@ -1,6 +1,7 @@
 #include "presentation/common/email/email_content_dialog.h"
 
 #include "core/errors/failure_log.h"
+#include "data/labels/mail_labels.h"
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/email/email_attachments.h"
 #include "presentation/common/html/html_preview_widget.h"
@@ -124,7 +125,7 @@ void EmailContentDialog::load()
 
 QString EmailContentDialog::title() const
 {
-    return _log.subject ? *_log.subject : _log.typeLabel();
+    return _log.subject ? *_log.subject : mailTypeLabel(_log.type, pageTexts(parentWidget()));
 }
 
 void EmailContentDialog::display(Shown shown)
@@ -170,8 +171,8 @@ QWidget *EmailContentDialog::buildUnavailable()
     const AppLocalizations l10n = pageTexts(parentWidget());
     QList<QWidget *> lines { emailText(
                                  texts::recipientLabel(l10n) + u": "_s + _log.recipientEmail, {}),
-        emailText(texts::type(l10n) + u": "_s + _log.typeLabel(), {}),
-        emailText(texts::status(l10n) + u": "_s + _log.status, {}) };
+        emailText(texts::type(l10n) + u": "_s + mailTypeLabel(_log.type, l10n), {}),
+        emailText(texts::status(l10n) + u": "_s + mailStatusLabel(_log.status, l10n), {}) };
     auto *missing = emailText(texts::notAvailable(l10n), u"emailNotAvailable"_s);
     QFont italic = theme.font(theme.text.bodyMedium);
     italic.setItalic(true);

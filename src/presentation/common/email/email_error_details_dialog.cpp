@@ -1,5 +1,6 @@
 #include "presentation/common/email/email_error_details_dialog.h"
 
+#include "data/labels/mail_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -42,8 +43,10 @@ EmailErrorDetailsDialog::EmailErrorDetailsDialog(const EmailLog &log, QWidget *p
         u"errorSubject"_s));
     content->addWidget(detailLine(
         texts::recipientLabel(l10n) + u": "_s + log.recipientEmail, u"errorRecipient"_s));
-    content->addWidget(detailLine(texts::type(l10n) + u": "_s + log.typeLabel(), u"errorType"_s));
-    content->addWidget(detailLine(texts::status(l10n) + u": "_s + log.status, u"errorStatus"_s));
+    content->addWidget(
+        detailLine(texts::type(l10n) + u": "_s + mailTypeLabel(log.type, l10n), u"errorType"_s));
+    content->addWidget(detailLine(
+        texts::status(l10n) + u": "_s + mailStatusLabel(log.status, l10n), u"errorStatus"_s));
     QLabel *heading = detailLine(texts::emailErrorHeading(l10n), u"errorHeading"_s);
     heading->setFont(theme.font(theme.text.titleSmall.withWeight(700)));
     setTextColor(heading, readableAccent(theme.colors.error));

@@ -45,10 +45,10 @@ IconView *emailStatusIcon(const EmailLog &log, const AppLocalizations &l10n)
     return icon;
 }
 
-QLabel *emailTypeBadge(const EmailLog &log)
+QLabel *emailTypeBadge(const EmailLog &log, const AppLocalizations &l10n)
 {
     const ui::Theme &theme = ui::theme();
-    auto *badge = new QLabel(log.typeLabel());
+    auto *badge = new QLabel(mailTypeLabel(log.type, l10n));
     badge->setObjectName(u"emailTypeBadge"_s);
     badge->setTextFormat(Qt::PlainText);
     QFont font = theme.font(theme.text.labelSmall);
@@ -119,9 +119,9 @@ EmailLogTile::EmailLogTile(EmailLog log, Actions actions, QTimeZone zone, QWidge
     auto *column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    column->addWidget(firstLine());
-    column->addWidget(secondLine());
     const AppLocalizations l10n = pageTexts(parent);
+    column->addWidget(firstLine(l10n));
+    column->addWidget(secondLine());
     if (const auto sender = emailSenderName(_log); sender && _log.type == u"custom") {
         auto *line = new QWidget;
         auto *layout = new QHBoxLayout(line);
@@ -154,20 +154,20 @@ EmailLogTile::EmailLogTile(EmailLog log, Actions actions, QTimeZone zone, QWidge
     }
 }
 
-QWidget *EmailLogTile::firstLine()
+QWidget *EmailLogTile::firstLine(const AppLocalizations &l10n)
 {
     auto *line = new QWidget;
     auto *layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.xs + ui::theme().spacing.xxs);
-    layout->addWidget(emailTypeBadge(_log));
+    layout->addWidget(emailTypeBadge(_log, l10n));
     if (const int count = emailAttachmentCount(_log); count > 0) {
         layout->addWidget(new IconView(u"attach_file"_s, 14, ui::theme().colors.onSurfaceVariant));
         QLabel *number = emailMutedLine(QString::number(count));
         number->setObjectName(u"emailAttachmentCount"_s);
         layout->addWidget(number);
     }
-    auto *subject = new ElidedLine(_log.subject.value_or(_log.typeLabel()));
+    auto *subject = new ElidedLine(_log.subject.value_or(mailTypeLabel(_log.type, l10n)));
     subject->setObjectName(u"emailSubject"_s);
     QFont font = ui::theme().font(ui::theme().text.bodyMedium);
     font.setWeight(QFont::Medium);

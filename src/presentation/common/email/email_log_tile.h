@@ -17,6 +17,8 @@
 /// A failed e-mail with a reason opens its error; every other one its content.
 [[nodiscard]] bool emailOpensErrorDetails(const EmailLog &log);
 
+class AppLocalizations;
+
 /// One logged e-mail: its status, type, attachments, subject, recipient and time, who sent it,
 /// why it failed, and a resend button where resending makes sense.
 class EmailLogTile : public LogEntryBox {
@@ -35,7 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QWidget *firstLine();
+    QWidget *firstLine(const AppLocalizations &l10n);
     QWidget *secondLine();
 
     EmailLog _log;

@@ -4,13 +4,17 @@
 #include "core/theme/fixed_colors.h"
 #include "presentation/common/html/html_sanitizer.h"
 #include "presentation/common/html/safe_text_browser.h"
+#include "presentation/common/html/safe_text_document.h"
+#include "presentation/common/widgets/images/network_image_cache.h"
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_actions.h"
 
+#include "ui/network_image_loader.h"
 #include "ui/theme.h"
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QLabel>
 #include <QStackedLayout>
 #include <QUrl>
@@ -56,11 +60,49 @@ void HtmlPreviewWidget::setHtml(const std::optional<QString> &html)
         return;
     _browser->setHtml(sanitizeHtml(*html));
     _stack->setCurrentWidget(_browser);
+    loadPictures();
 }
 
 void HtmlPreviewWidget::setLinkOpener(LinkOpener opener)
 {
     _opener = std::move(opener);
+}
+
+void HtmlPreviewWidget::showPicturesFrom(const QString &origin)
+{
+    if (origin.isEmpty())
+        return;
+    _pictureOrigin = origin.endsWith(u'/') ? origin : origin + u'/';
+    connect(&networkImageCache(), &ui::NetworkImageLoader::loaded, this,
+        [this](const QString &key, const QImage &picture) {
+            if (_pictures.contains(key))
+                showPicture(key, picture);
+        });
+    loadPictures();
+}
+
+void HtmlPreviewWidget::loadPictures()
+{
+    if (_pictureOrigin.isEmpty())
+        return;
+    auto *document = static_cast<SafeTextDocument *>(_browser->document());
+    _pictures = document->keepImagesWhere(
+        [this](const QString &address) { return address.startsWith(_pictureOrigin); });
+    ui::NetworkImageLoader &loader = networkImageCache();
+    for (const QString &address : std::as_const(_pictures)) {
+        if (const std::optional<QImage> held = loader.inMemory(address))
+            showPicture(address, *held);
+        else
+            loader.load(address, QUrl(address));
+    }
+}
+
+void HtmlPreviewWidget::showPicture(const QString &address, const QImage &picture)
+{
+    QTextDocument *document = _browser->document();
+    document->addResource(QTextDocument::ImageResource, QUrl(address), picture);
+    // The text is laid out again around the picture.
+    document->markContentsDirty(0, document->characterCount());
 }
 
 bool HtmlPreviewWidget::isWaitingForHtml() const

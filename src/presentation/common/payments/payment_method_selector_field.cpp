@@ -107,6 +107,11 @@ void PaymentMethodSelectorField::scheduleFirstChoice()
     });
 }
 
+ui::BottomSheet *PaymentMethodSelectorField::picker() const
+{
+    return _picker;
+}
+
 void PaymentMethodSelectorField::openPicker()
 {
     if (!_methods.hasValue() || _methods.hasError() || _picker)

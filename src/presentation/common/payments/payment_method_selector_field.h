@@ -45,7 +45,8 @@ public:
 
     /// Opens the searchable sheet of the loaded methods; nothing while they are not loaded.
     void openPicker();
-    [[nodiscard]] ui::BottomSheet *picker() const { return _picker; }
+    /// The open sheet; none while it is closed. Out of line: a pointer of a type declared only.
+    [[nodiscard]] ui::BottomSheet *picker() const;
     [[nodiscard]] PaymentMethodFieldBox *box() const { return _box; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/errors/failure_log.h"
 #include "core/tasks/run_for_owner.h"
+#include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/payment_dialogs.h"
@@ -85,11 +86,21 @@ QCoro::Task<std::optional<double>> askRefundAmount(
     co_return co_await std::move(answering);
 }
 
+// What went back to the card: the money refunded, and of it the card fee given back.
+struct CardRefund {
+    double returned = 0;
+    double fee = 0;
+};
+
 // After the charge was refunded in QuickBooks: the refund is recorded whether or not the page
-// that asked for it is still there.
-QCoro::Task<bool> recordAfterQuickBooks(
-    QPointer<QWidget> context, std::shared_ptr<RefundRecording> recording)
+// that asked for it is still there. The payment records what of the money was its own, not the
+// card fee that went back with it.
+QCoro::Task<bool> recordAfterQuickBooks(QPointer<QWidget> context,
+    std::shared_ptr<RefundRecording> recording, CardRefund refund, DisplayCurrency currency)
 {
+    if (refund.fee > 0)
+        recording->amount = documentfigures::fromCents(
+            documentfigures::toCents(refund.returned) - documentfigures::toCents(refund.fee));
     try {
         auto task = recordRefund(recording);
         co_await std::move(task);
@@ -98,29 +109,43 @@ QCoro::Task<bool> recordAfterQuickBooks(
         offerRecordingAgain(context, recording);
         co_return false;
     }
-    if (context)
-        SnackBarHelper::showSuccess(context, texts::refundProcessed(AppLocalizations::of(context)));
+    if (context) {
+        const AppLocalizations l10n = AppLocalizations::of(context);
+        SnackBarHelper::showSuccess(context,
+            refund.fee > 0 ? texts::refundProcessedWithCardFee(
+                l10n, currency.format(refund.returned), currency.format(refund.fee))
+                           : texts::refundProcessed(l10n));
+    }
     co_return true;
 }
 
-// The QuickBooks Payments refund of the charge; true when the money went back.
-QCoro::Task<bool> refundQuickBooksCharge(QPointer<QWidget> context,
+// The QuickBooks Payments refund of the charge: what went back to the card, none when nothing
+// did.
+QCoro::Task<std::optional<CardRefund>> refundQuickBooksCharge(QPointer<QWidget> context,
     std::shared_ptr<QbPaymentActions> cards, Payment payment, double amount)
 {
     const QString chargeId = payment.transactionId.value_or(QString()).trimmed();
     if (chargeId.isEmpty()) {
         SnackBarHelper::showError(
-            context, u"QuickBooks refund unavailable: missing charge ID on this payment."_s);
-        co_return false;
+            context, texts::refundQuickBooksNoCharge(AppLocalizations::of(context)));
+        co_return std::nullopt;
     }
     auto refunding = awaitAction(context, cards->refundCharge(chargeId, amount));
     const std::optional<QbPaymentResult> result = co_await std::move(refunding);
     if (!result)
-        co_return false;
-    if (!result->success && context)
-        SnackBarHelper::showError(
-            context, result->declineMessage.value_or(u"QuickBooks refund failed."_s));
-    co_return result->success;
+        co_return std::nullopt;
+    if (!result->success) {
+        // The processor's own words of a decline, where it gave any.
+        if (context)
+            SnackBarHelper::showError(context,
+                result->declineMessage.value_or(
+                    texts::refundQuickBooksFailed(AppLocalizations::of(context))));
+        co_return std::nullopt;
+    }
+    if (!result->transaction)
+        co_return CardRefund { .returned = amount };
+    co_return CardRefund { .returned = result->transaction->amount,
+        .fee = result->transaction->feeRefunded.value_or(0) };
 }
 
 } // namespace
@@ -131,8 +156,9 @@ QCoro::Task<std::optional<bool>> showRefundPaymentDialog(
     QPointer<QWidget> context(contextWidget);
     if (!context)
         co_return std::nullopt;
-    const DisplayCurrency currency
-        = displayCurrencyOf(scope.read(userSettingsProvider).valueOrNull());
+    // The money of what the payment paid, as the user's language writes it.
+    const DisplayCurrency currency = displayCurrencyOf(
+        scope.read(userSettingsProvider).valueOrNull(), payment.currency.value_or(QString()));
     auto recording = std::make_shared<RefundRecording>();
     recording->writes = scope.notifier(paymentWritesProvider);
     recording->payment = payment;
@@ -147,9 +173,10 @@ QCoro::Task<std::optional<bool>> showRefundPaymentDialog(
     if (route == RefundRoute::quickBooksCharge) {
         auto charge = refundQuickBooksCharge(
             context, scope.notifier(qbPaymentActionsProvider), payment, *amount);
-        if (!co_await std::move(charge))
+        const std::optional<CardRefund> refunded = co_await std::move(charge);
+        if (!refunded)
             co_return false;
-        auto recorded = recordAfterQuickBooks(context, recording);
+        auto recorded = recordAfterQuickBooks(context, recording, *refunded, currency);
         co_return co_await std::move(recorded);
     }
     auto recordingRefund = awaitAction(context, recordRefund(recording));

@@ -61,7 +61,9 @@ RequestProjectPaymentSheet::RequestProjectPaymentSheet(
     , _l10n(AppLocalizations::of(parent))
     , _amount(new ui::TextField(texts::paymentAmount(_l10n)))
     , _description(new ui::TextField(optionalFieldLabel(_l10n, texts::description(_l10n))))
-    , _charge(paymentSheetButton(texts::chargeNow(_l10n), u"credit_card"_s, true))
+    , _charge(_target.mayCharge
+              ? paymentSheetButton(texts::chargeNow(_l10n), u"credit_card"_s, true)
+              : nullptr)
     , _link(paymentSheetButton(texts::generatePaymentLink(_l10n), u"link"_s, false))
 {
     setObjectName(u"requestProjectPaymentSheet"_s);
@@ -76,11 +78,13 @@ RequestProjectPaymentSheet::RequestProjectPaymentSheet(
     _description->setObjectName(u"requestPaymentDescription"_s);
     layout->addWidget(_description);
     layout->addWidget(new CardFeeNotice(scope, this));
-    _charge->setObjectName(u"requestPaymentCharge"_s);
     _link->setObjectName(u"requestPaymentLink"_s);
-    connect(_charge, &ui::Button::clicked, this, &RequestProjectPaymentSheet::chargeNow);
     connect(_link, &ui::Button::clicked, this, &RequestProjectPaymentSheet::sendPaymentLink);
-    layout->addWidget(_charge);
+    if (_charge) {
+        _charge->setObjectName(u"requestPaymentCharge"_s);
+        connect(_charge, &ui::Button::clicked, this, &RequestProjectPaymentSheet::chargeNow);
+        layout->addWidget(_charge);
+    }
     layout->addWidget(_link);
     QTimer::singleShot(0, _amount->lineEdit(), qOverload<>(&QWidget::setFocus));
 }
@@ -98,14 +102,16 @@ void RequestProjectPaymentSheet::setBusy(bool busy)
 {
     _busy = busy;
     setDismissible(!busy);
-    _charge->setEnabled(!busy);
     _link->setEnabled(!busy);
-    _charge->setIconName(busy ? u"hourglass_top"_s : u"credit_card"_s);
+    if (_charge) {
+        _charge->setEnabled(!busy);
+        _charge->setIconName(busy ? u"hourglass_top"_s : u"credit_card"_s);
+    }
 }
 
 void RequestProjectPaymentSheet::chargeNow()
 {
-    if (_busy)
+    if (_busy || !_charge)
         return;
     if (const std::optional<double> amount = validAmount())
         runForOwner(this, [this, amount = *amount] { return runCharge(amount); });

@@ -22,6 +22,7 @@ struct ProjectPaymentRequestTarget {
     QString projectId;
     QString clientId; // empty when the project has no client
     QString clientName;
+    bool mayCharge = false; // a card charged on the project pays its accepted quote: only with one
 };
 
 /// Asks the client for money: charges a card now through the charge page, once the amount and
@@ -50,7 +51,7 @@ private:
     AppLocalizations _l10n;
     ui::TextField *_amount;
     ui::TextField *_description;
-    ui::Button *_charge;
+    ui::Button *_charge; // none where the project has nothing a charge would pay
     ui::Button *_link;
     bool _busy = false;
 };

@@ -3,6 +3,7 @@
 #include "core/network/backend_resources.h"
 #include "core/services/app_review_provider.h"
 #include "core/utils/provider_registry.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "data/repositories/projects/crm_repository_provider.h"
 
 #include <QHashFunctions>
@@ -37,7 +38,7 @@ QCoro::Task<Quote> loadQuoteDetail(state::Ref &ref, QString quoteId)
     const auto repository = ref.watch(crmRepositoryProvider);
     const ReviewMoments reviewMoments(ref);
     Quote quote = co_await repository->getQuote(quoteId);
-    if (quote.depositPaid)
+    if (isDepositPaid(quote))
         reviewMoments.depositPaid(quote.id.isEmpty() ? quoteId : quote.id);
     co_return quote;
 }

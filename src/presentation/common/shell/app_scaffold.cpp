@@ -25,6 +25,7 @@
 #include "router/router.h"
 #include "state/widgets.h"
 #include "ui/buttons/icon_button.h"
+#include "ui/page_scroll.h"
 #include "ui/theme.h"
 
 #include <QEvent>
@@ -142,7 +143,9 @@ void AppScaffold::buildFrame()
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins({});
     row->setSpacing(0);
-    _content = new QWidget(body);
+    // A control of the page that goes away keeps the focus on the page, not on the sidebar, the
+    // banner above or a panel floating over the page.
+    _content = new ui::FocusKeepingPane(body);
     _content->setObjectName(u"shellContent"_s);
     auto *stack = new QVBoxLayout(_content);
     stack->setContentsMargins({});

@@ -22,6 +22,7 @@
 
 #include "state/widgets.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -97,6 +98,17 @@ FloatingNewChatButton::FloatingNewChatButton(state::Scope &scope, QWidget *host)
     host->installEventFilter(this);
     _chats = state::watch(_scope, liveChatConversationsProvider, this,
         [this](const state::AsyncValue<QList<Conversation>> &) { render(); });
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &FloatingNewChatButton::restyle);
+    // The chats are the session's: when it ends, nothing of them stays over the sign-in page.
+    _user = state::watch(
+        _scope, signedInAuthUserProvider, this, [this](const std::optional<AuthUser> &user) {
+            if (user)
+                return;
+            _expanded = false;
+            _openId.reset();
+            render();
+        });
 }
 
 FloatingNewChatButton::~FloatingNewChatButton()
@@ -114,15 +126,20 @@ QSize FloatingNewChatButton::panelSizeFor(QSize window)
     return { width, height };
 }
 
-// A list that is loading or has failed counts as empty.
+// The chats last read; none while the first read is on its way. A failed read keeps those of
+// the read before it.
 QList<Conversation> FloatingNewChatButton::chats() const
 {
-    const auto value = _scope.read(liveChatConversationsProvider);
-    return value.hasError() ? QList<Conversation>() : value.valueOr({});
+    return _scope.read(liveChatConversationsProvider).valueOr({});
 }
 
 void FloatingNewChatButton::render()
 {
+    if (!_scope.read(signedInAuthUserProvider)) {
+        hideBubble();
+        hidePanel();
+        return;
+    }
     const QList<Conversation> all = chats();
     const QDateTime now = _clock->now();
     QList<Conversation> active;
@@ -191,11 +208,22 @@ void FloatingNewChatButton::showPanel(const QList<Conversation> &chats)
         _panel->show();
     }
     auto *frame = static_cast<LiveChatPanelFrame *>(_panel.data());
+    const auto read = _scope.read(liveChatConversationsProvider);
+    // A chat being answered stays, with what is typed, while the list around it cannot be read.
+    if (read.hasError() && _openId && _conversation
+        && _conversation->conversation().id == *_openId) {
+        placePanel();
+        return;
+    }
     const auto open = std::find_if(chats.begin(), chats.end(),
         [this](const Conversation &chat) { return _openId && chat.id == *_openId; });
     if (open == chats.end()) {
         _conversation = nullptr;
-        auto *list = new LiveChatList(chats, _clock->now(), _host);
+        std::optional<LiveChatListFailure> failure;
+        if (read.hasError())
+            failure
+                = LiveChatListFailure { read.error(), read.isLoading(), [this] { retryList(); } };
+        auto *list = new LiveChatList(chats, _clock->now(), _host, std::move(failure));
         connect(list, &LiveChatList::openRequested, this, &FloatingNewChatButton::openChat);
         connect(list, &LiveChatList::minimizeRequested, this, &FloatingNewChatButton::minimize);
         frame->setContent(list);
@@ -230,6 +258,21 @@ void FloatingNewChatButton::showPanel(const QList<Conversation> &chats)
 void FloatingNewChatButton::hidePanel()
 {
     discardWidget(_panel);
+}
+
+// The panel's pieces take the theme's colours when they are made: an open panel is made again
+// in the new theme, an open conversation with what is typed in it.
+void FloatingNewChatButton::restyle()
+{
+    if (!_panel)
+        return;
+    const QString typed = _conversation ? _conversation->input()->text() : QString();
+    discardWidget(_conversation);
+    discardWidget(_list);
+    hidePanel();
+    render();
+    if (_conversation && !typed.isEmpty())
+        _conversation->input()->setText(typed);
 }
 
 void FloatingNewChatButton::showActions(const Conversation &chat)
@@ -278,11 +321,19 @@ void FloatingNewChatButton::markRead(const QString &conversationId)
     });
 }
 
+void FloatingNewChatButton::retryList()
+{
+    _scope.invalidate(liveChatConversationsProvider);
+}
+
 void FloatingNewChatButton::expandToList()
 {
     _expanded = true;
     _openId.reset();
     render();
+    // Kept: a visitor's chats change without a change notice, and the check for new messages
+    // says nothing of a server that stopped answering; the list opened is read again.
+    _scope.invalidate(liveChatConversationsProvider);
 }
 
 void FloatingNewChatButton::backToList()
@@ -290,6 +341,8 @@ void FloatingNewChatButton::backToList()
     _openId.reset();
     render();
     _scope.notifier(newMessageProvider)->activeConversationId.reset();
+    // Kept: as when the list opens, what it showed may have changed since without a notice.
+    _scope.invalidate(liveChatConversationsProvider);
 }
 
 void FloatingNewChatButton::minimize()

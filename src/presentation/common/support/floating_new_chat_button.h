@@ -26,7 +26,9 @@ using Scope = Container;
 /// The company's website live chats over every page of `host`: a pulsing bubble in the lower
 /// right corner while some chat needs attention, which opens into a small panel with the list
 /// of chats and one conversation at a time. A visitor's new message is announced, with its
-/// chime, by the new-message notice alone; the bubble only shows it.
+/// chime, by the new-message notice alone; the bubble only shows it. A list that cannot be read
+/// shows its failure with a retry, and leaves an open conversation, with what is typed in it,
+/// as it is; everything goes when the session ends.
 class FloatingNewChatButton : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +68,8 @@ private:
     void placePanel();
     void markRead(const QString &conversationId);
     void showActions(const Conversation &chat);
+    void retryList();
+    void restyle();
     [[nodiscard]] QList<Conversation> chats() const;
 
     state::Scope &_scope;
@@ -81,4 +85,5 @@ private:
     double _right = kStartRight;
     bool _expanded = false;
     state::Subscription _chats;
+    state::Subscription _user;
 };

@@ -66,7 +66,7 @@ LiveChatHeader::LiveChatHeader(const Options &options, QWidget *parent)
     title->setObjectName(QStringLiteral("liveChatTitle"));
     texts->addWidget(title);
     if (!options.subtitle.isEmpty())
-        texts->addWidget(liveChatHeaderWhiteLabel(options.subtitle, 11, false, 0.7));
+        texts->addWidget(liveChatHeaderWhiteLabel(options.subtitle, 11, false, 0.85));
     row->addLayout(texts, 1);
     if (options.info) {
         auto *info = liveChatHeaderWhiteButton(

@@ -10,6 +10,7 @@
 #include "presentation/common/support/live_chat_header.h"
 #include "presentation/common/support/live_chat_rules.h"
 #include "presentation/common/widgets/images/user_avatar.h"
+#include "presentation/common/widgets/page/holder_area.h"
 
 #include "ui/theme.h"
 
@@ -65,7 +66,8 @@ QFrame *liveChatListDivider()
 
 } // namespace
 
-LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &now, QWidget *parent)
+LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &now, QWidget *parent,
+    std::optional<LiveChatListFailure> failure)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("liveChatList"));
@@ -78,12 +80,19 @@ LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &no
     connect(header, &LiveChatHeader::minimizeRequested, this, &LiveChatList::minimizeRequested);
     column->addWidget(header);
     column->addWidget(liveChatListDivider());
+    auto *area = new HolderArea(QStringLiteral("liveChatList"), this);
+    area->setCompact(true);
+    column->addWidget(area, 1);
+    if (failure) {
+        area->showNotYet(failure->error, failure->reading, std::move(failure->retry));
+        return;
+    }
     if (chats.isEmpty()) {
         auto *empty = liveChatListPlainLabel(texts::noMessagesYet(l10n));
         empty->setObjectName(QStringLiteral("liveChatEmpty"));
         empty->setAlignment(Qt::AlignCenter);
         setTextColor(empty, ui::theme().colors.onSurfaceVariant);
-        column->addWidget(empty, 1);
+        area->showContent(empty);
         return;
     }
     auto *scroll = new QScrollArea;
@@ -103,7 +112,7 @@ LiveChatList::LiveChatList(const QList<Conversation> &chats, const QDateTime &no
     }
     rowsLayout->addStretch(1);
     scroll->setWidget(rows);
-    column->addWidget(scroll, 1);
+    area->showContent(scroll);
 }
 
 QWidget *LiveChatList::buildTile(const Conversation &chat, const QDateTime &now)

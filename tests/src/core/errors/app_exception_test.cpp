@@ -223,6 +223,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, FailureMappingInPortuguese,
             "AppException | 500 | The Email Address Is Already In Use" },
         FailureCase { "genericEnglishText", BadResponse, 500, R"({"message":"An error occurred"})",
             "", "AppException | 500 | Ocorreu um erro" },
+        FailureCase { "plainNotFound", BadResponse, 404,
+            R"({"message":"Resource not found","error_code":"not_found"})", "",
+            "NotFound | 404 | Recurso não encontrado" },
+        FailureCase { "notFoundSayingWhat", BadResponse, 404,
+            R"({"message":"QuickBooks is not connected.","error_code":"not_found"})", "",
+            "NotFound | 404 | QuickBooks is not connected." },
         FailureCase { "badRequestIsNotTranslated", BadResponse, 400,
             R"({"message":"wrong password"})", "", "BusinessRule | 400 | wrong password" },
         FailureCase { "serverErrorText", BadResponse, 500, R"("oops")", "",
@@ -234,7 +240,25 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, FailureMappingInPortuguese,
             "Unauthorized | 401 | E-mail ou senha inválidos." },
         FailureCase { "timeout", ReceiveTimeout, 0, nullptr, "",
             "AppException | - | O servidor está demorando muito para responder. Tente "
-            "novamente." }),
+            "novamente." },
+        // Refusals told by their code are worded from the catalogue, never in the server's
+        // English; an order that exists is named whichever status the refusal comes with.
+        FailureCase { "orderExistsRefused", BadResponse, 422,
+            R"({"error_code":"ORDER_ALREADY_EXISTS","order_id":"o-9",
+                "message":"An order already exists for this quote."})",
+            "", "OrderAlreadyExists order=o-9 | 422 | O pedido já existe" },
+        FailureCase { "orderExistsInConflict", BadResponse, 409,
+            R"({"error_code":"ORDER_ALREADY_EXISTS","order_id":"o-9",
+                "message":"An order already exists for this quote."})",
+            "", "OrderAlreadyExists order=o-9 | 422 | O pedido já existe" },
+        FailureCase { "depositOnClosedQuote", BadResponse, 422,
+            R"({"error_code":"quote_closed",
+                "message":"A deposit cannot be recorded on this quote.",
+                "errors":{"quote":["A deposit cannot be recorded on this quote."]}})",
+            "",
+            "Validation | 422 | Este orçamento foi substituído, recusado ou excluído: não recebe "
+            "pagamentos. | errors={\"quote\":[\"Este orçamento foi substituído, recusado ou "
+            "excluído: não recebe pagamentos.\"]}" }),
     nameOf);
 
 // The answer as the backend sends it, through the real client.

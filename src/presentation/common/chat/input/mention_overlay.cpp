@@ -42,8 +42,12 @@ MentionOverlay::MentionOverlay(
     column->addWidget(_noMembers);
     connect(_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int index = _list->row(item);
-        if (index >= 0 && index < _shown.size() && _onSelect)
-            _onSelect(_shown.at(index));
+        if (index < 0 || index >= _shown.size() || !_onSelect)
+            return;
+        // A copy: the name the choice puts in the text asks for the rows again, which replaces
+        // `_shown` while the choice still reads the member.
+        const TeamMember chosen = _shown.at(index);
+        _onSelect(chosen);
     });
 }
 

@@ -49,16 +49,23 @@ bool isWebsiteChat(const Conversation &conversation)
     return conversation.source == ConversationSource::WidgetChat;
 }
 
-// A list for the live chats; a failure is logged and counts as none.
-QCoro::Task<QList<Conversation>> listOrNone(
+// A list for the live chats, or its failure, logged.
+struct FetchedList {
+    QList<Conversation> conversations;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<FetchedList> listOrFailure(
     std::shared_ptr<MessageDataSource> dataSource, ConversationType type, QString typeName)
 {
     try {
-        co_return co_await dataSource->getConversations(ofType(type));
+        auto fetching = dataSource->getConversations(ofType(type));
+        QList<Conversation> conversations = co_await std::move(fetching);
+        co_return FetchedList { std::move(conversations), {} };
     } catch (...) {
         qWarning().noquote() << u"LiveChatConversations: fetch(%1) error: %2"_s.arg(
             typeName, describeFailure(std::current_exception()));
-        co_return {};
+        co_return FetchedList { {}, std::current_exception() };
     }
 }
 
@@ -136,10 +143,17 @@ QCoro::Task<QList<Conversation>> LiveChatConversations::build()
     if (!user || !user->company)
         co_return {};
     const auto dataSource = watch(messageDataSourceProvider);
-    auto internal = listOrNone(dataSource, ConversationType::Internal, u"internal"_s);
-    auto external = listOrNone(dataSource, ConversationType::External, u"external"_s);
+    auto internal = listOrFailure(dataSource, ConversationType::Internal, u"internal"_s);
+    auto external = listOrFailure(dataSource, ConversationType::External, u"external"_s);
+    const FetchedList internalChats = co_await std::move(internal);
+    const FetchedList externalChats = co_await std::move(external);
+    // Either list failing fails the whole: the other's chats alone would read as all there are.
+    for (const FetchedList *fetched : { &internalChats, &externalChats }) {
+        if (fetched->failure)
+            std::rethrow_exception(fetched->failure);
+    }
     QList<Conversation> chats
-        = mergedById({ co_await std::move(internal), co_await std::move(external) });
+        = mergedById({ internalChats.conversations, externalChats.conversations });
     chats.removeIf([](const Conversation &conversation) { return !isWebsiteChat(conversation); });
     sortByLatestMessage(chats);
     co_return chats;

@@ -59,7 +59,7 @@ public:
 };
 
 /// The website chats with visitors, from the internal and external lists, newest latest message
-/// first. A list that fails to load counts as empty, so the other's chats still show.
+/// first. Either list failing to load fails it, with that failure.
 class LiveChatConversations : public ConversationListNotifier {
 public:
     QCoro::Task<QList<Conversation>> build() override;

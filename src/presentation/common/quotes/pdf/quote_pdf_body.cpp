@@ -4,6 +4,7 @@
 #include "core/pdf/pdf_blocks.h"
 #include "core/utils/json/json_io.h"
 #include "core/utils/numbers/number_text.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_optional_addons.h"
@@ -333,7 +334,7 @@ pdf::BlockPtr paymentTerms(const QuotePdfContext &context)
             quote, [&context](double amount) { return context.money(amount); }, l10n);
         lines.append(
             pdf::text(share ? texts::depositAmount(l10n) + u": "_s + *share : QString(), eight));
-        if (quote.depositPaid) {
+        if (isDepositPaid(quote)) {
             lines.append(pdf::box(pdf::text(texts::depositPaid(l10n),
                                       pdfBodyText(8, pdfcolors::paidText(), pdf::Face::bold)),
                 pdf::BoxStyle {

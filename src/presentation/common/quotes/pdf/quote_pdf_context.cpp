@@ -48,7 +48,7 @@ QuotePdfContext::QuotePdfContext(const QuotePdfInputs &inputs, const AppLocaliza
     , colors(quotePdfColorsOf(inputs.settings))
     , locale { texts.languageCode(), texts.countryCode() }
     , groups(groupQuoteLinesByArea(inputs.quote))
-    , country(countryCodeOf(inputs.company ? std::optional(inputs.company->country) : std::nullopt))
+    , country(countryCodeOf(inputs.company ? inputs.company->country : std::nullopt))
     , elements(inputs.settings)
 {
     const std::optional<QString> kind = inputs.company && inputs.company->taxKind
@@ -90,10 +90,12 @@ QString QuotePdfContext::heading() const
     const auto given = [](const std::optional<QString> &text) { return text && !text->isEmpty(); };
     if (given(in.headerTitleOverride))
         return *in.headerTitleOverride;
-    if (given(in.settings.documentTitle))
-        return *in.settings.documentTitle;
+    // An invoice printed in a quote's look (a print template's) is still an invoice: only an
+    // invoice template's title, given as the override, names it otherwise.
     if (isInvoice())
         return texts::pdfInvoiceTitle(l10n);
+    if (given(in.settings.documentTitle))
+        return *in.settings.documentTitle;
     if (given(in.settings.headerTitle))
         return *in.settings.headerTitle;
     return texts::pdfQuoteTitle(l10n);

@@ -18,6 +18,8 @@
 
 #include <QPointer>
 
+#include <nlohmann/json.hpp>
+
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
@@ -169,6 +171,24 @@ std::optional<QString> quotePortalLink(const Quote &quote, const std::optional<C
     if (!token || !subdomain)
         return std::nullopt;
     return resolvePortalBaseUrl(*subdomain) + u"/portal/quote/"_s + *token;
+}
+
+std::optional<QString> documentReaderLocale(const QuotePdfInputs &inputs)
+{
+    const Quote &quote = inputs.quote;
+    if (inputs.kind == PdfDocumentKind::invoice && quote.billToType == u"account"_s) {
+        const auto &own = quote.billToAccount ? quote.billToAccount->at("locale")
+                                              : nlohmann::ordered_json::object();
+        if (own.is_string() && !own.get<std::string>().empty())
+            return QString::fromStdString(own.get<std::string>());
+    } else {
+        const Client *client = inputs.billToClient   ? &*inputs.billToClient
+            : quote.project && quote.project->client ? &*quote.project->client
+                                                     : nullptr;
+        if (const auto own = client ? nonEmpty(client->locale) : std::nullopt)
+            return own;
+    }
+    return inputs.company ? nonEmpty(inputs.company->locale) : std::nullopt;
 }
 
 QCoro::Task<QuotePdfInputs> gatherQuotePdfInputs(

@@ -48,6 +48,11 @@ QList<QuotePdfBanner> activeHolidayBanners(const QList<Holiday> &holidays, const
 /// subdomain.
 std::optional<QString> quotePortalLink(const Quote &quote, const std::optional<Company> &company);
 
+/// The language the document is written in for its reader, as its mail is: an invoice billed
+/// to an account in the account's, any other document in its client's, else in the company's;
+/// none when none of them names one.
+std::optional<QString> documentReaderLocale(const QuotePdfInputs &inputs);
+
 /// Gathers everything the document is made of: the settings, holiday messages, measurement
 /// system, the company with its logo and the attachments. Each source that fails is logged and
 /// left out; the document is still made.

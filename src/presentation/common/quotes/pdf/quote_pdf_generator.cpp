@@ -1,5 +1,6 @@
 #include "presentation/common/quotes/pdf/quote_pdf_generator.h"
 
+#include "core/constants/localization_constants.h"
 #include "core/utils/debug_log.h"
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
@@ -40,6 +41,11 @@ QCoro::Task<QuotePdfBuildResult> generateQuotePdf(state::Scope &scope, AppLocali
     QString pricingMode, Quote quote, QuotePdfOptions options, QuotePdfProgress onProgress)
 {
     const QuotePdfInputs inputs = co_await gatherQuotePdfInputs(scope, pricingMode, quote, options);
+    // Written for the client, in the language its mail is written in; the office reads it so too.
+    if (const std::optional<QString> reader = documentReaderLocale(inputs)) {
+        const LocaleCode code = LocaleCode::parse(*reader);
+        l10n = AppLocalizations(code.languageCode, code.countryCode);
+    }
     debugLog(u"Loading PDF fonts..."_s);
     const PdfTheme theme = PdfFonts::shared().loadTheme();
     debugLog(u"PDF fonts loaded."_s);

@@ -5,7 +5,9 @@
 #include "data/models/quotes/quote_figures_of.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/invoices_payments_plans.h"
+#include "l10n/texts/quote_detail_page.h"
 #include "presentation/common/quotes/pdf/quote_pdf_context.h"
 #include "presentation/common/quotes/quote_line_units.h"
 
@@ -205,7 +207,7 @@ void appendGroup(QList<QuotePdfItemElement> &elements, const QuotePdfContext &co
     QString heading = bidiIsolated(group.key);
     const qint64 units = areaUnitCount(group);
     if (units >= 2)
-        heading += u"  × "_s + QString::number(units) + u" units"_s;
+        heading += u"  "_s + texts::quotePageAreaUnits(context.l10n, QString::number(units));
     const pdf::BlockPtr headingBlock
         = pdf::column({ pdf::text(heading,
                             context.elements.text(
@@ -319,6 +321,10 @@ pdf::BlockPtr quotePdfTotals(const QuotePdfContext &context)
     if (figures.paid > 0) {
         rows.append(labelAndAmount(texts::paymentStatusPaid(l10n) + u':', context.money(paid),
             context.elements.text(key, style(9, pdfcolors::paidText()), regularWeight)));
+        // Paid beyond the total: the client's, printed apart from what is due.
+        if (figures.credit > 0)
+            rows.append(labelAndAmount(texts::orderClientCredit(l10n) + u':',
+                context.money(fromCents(figures.credit)), normal));
         rows.append(pdf::rule(context.colors.border));
         const double balance = fromCents(figures.balance);
         if (figures.balance <= 0)

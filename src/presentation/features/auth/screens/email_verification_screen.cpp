@@ -290,7 +290,10 @@ QCoro::Task<> EmailVerificationScreen::resendEmail()
     if (!result.alreadyVerified) {
         startCooldown();
         render();
-        showInfoNotice(this, texts::verificationEmailSent(pageTexts(this)));
+        const AppLocalizations l10n = pageTexts(this);
+        showInfoNotice(this,
+            result.delivered ? texts::verificationEmailSent(l10n)
+                             : texts::verificationEmailNotDelivered(l10n));
         co_return;
     }
     render();

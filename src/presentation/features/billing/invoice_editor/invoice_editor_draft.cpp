@@ -59,6 +59,14 @@ Json textOrNull(const QString &text)
     return text.isEmpty() ? Json() : Json(utf8(text));
 }
 
+// The rate each taxable line is taxed at, which the document's tax line names, follows the one
+// the user picks; a line that is not taxed names none.
+void taxLinesAt(InvoiceEditorDraft &draft, std::optional<double> percentage)
+{
+    for (InvoiceLineDraft &line : draft.lines)
+        line.taxRate = line.taxable ? percentage : std::nullopt;
+}
+
 } // namespace
 } // namespace invoiceeditordraft
 
@@ -86,6 +94,7 @@ InvoiceLineDraft InvoiceLineDraft::fromModel(
     line.taxable = model.isTaxable;
     line.areaName = model.areaName;
     line.unit = model.unit;
+    line.taxRate = model.taxRate;
     return line;
 }
 
@@ -122,6 +131,8 @@ Json InvoiceLineDraft::toJson() const
         json["area_name"] = invoiceeditordraft::utf8(*areaName);
     if (unit && !unit->isEmpty())
         json["unit"] = invoiceeditordraft::utf8(*unit);
+    if (taxRate)
+        json["tax_rate"] = *taxRate;
     return json;
 }
 
@@ -367,6 +378,7 @@ void switchInvoiceTax(InvoiceEditorDraft &draft, bool enabled)
     }
     draft.rate.reset();
     draft.taxText = CurrencyInputFormatter::format(draft.currency, 0);
+    invoiceeditordraft::taxLinesAt(draft, std::nullopt);
 }
 
 void chooseInvoiceTaxRate(InvoiceEditorDraft &draft, const std::optional<TaxRate> &rate)
@@ -374,6 +386,7 @@ void chooseInvoiceTaxRate(InvoiceEditorDraft &draft, const std::optional<TaxRate
     draft.rate = rate;
     draft.keepLoadedTax = false;
     recalculateInvoiceTax(draft);
+    invoiceeditordraft::taxLinesAt(draft, rate ? std::optional(rate->taxPercentage) : std::nullopt);
 }
 
 void recalculateInvoiceTax(InvoiceEditorDraft &draft)

@@ -28,6 +28,8 @@ struct InvoiceLineDraft {
     std::optional<QString> areaName;
     /// What the quantity counts, as the line came; the form does not change it.
     std::optional<QString> unit;
+    /// The rate the line is taxed at, as it came or as the user picked it for the invoice.
+    std::optional<double> taxRate;
 
     /// A blank line in `currency`: quantity 1, price 0 in that currency's writing.
     static InvoiceLineDraft blank(const QString &currency, int key);

@@ -40,7 +40,8 @@ constexpr int kStageColumn = 150;
 constexpr int kDateColumn = 110;
 constexpr int kAmountColumn = 110;
 constexpr int kStatusColumn = 120;
-constexpr int kLongestClientColumn = 220;
+// A client's name, shown beside its avatar, takes at most this much from the project beside it.
+constexpr int kLongestClientColumn = 160;
 constexpr int kWarningIcon = 16;
 const QString kNoText = QStringLiteral("—");
 
@@ -175,9 +176,12 @@ InvoicesTableView::InvoicesTableView(ListedRows<Invoice> invoices, InvoiceListFo
             { tableHeaderText(texts::status(l10n)), kStatusColumn, 0 },
             { tableHeaderText(texts::total(l10n), Qt::AlignRight), amountWidth, 0 } };
     } else {
+        // The project's heading whole, however wide the amounts beside it (two currencies).
+        const int projectWidth
+            = virtualTableColumnFitting({ texts::project(l10n) }, QFont::DemiBold);
         options.columns = { { tableHeaderText(texts::invoice(l10n)), kNumberColumn, 0 },
             { tableHeaderText(texts::client(l10n)), std::nullopt, 2, clientWidth },
-            { tableHeaderText(texts::project(l10n)), std::nullopt, 2 } };
+            { tableHeaderText(texts::project(l10n)), std::nullopt, 2, projectWidth } };
         if (_layout == InvoiceTableLayout::full)
             options.columns.append({ tableHeaderText(texts::projectStage(l10n)), kStageColumn, 0 });
         options.columns += QList<VirtualTableColumn> { { tableHeaderText(texts::status(l10n)),

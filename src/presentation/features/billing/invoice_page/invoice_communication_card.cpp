@@ -1,11 +1,13 @@
 #include "presentation/features/billing/invoice_page/invoice_communication_card.h"
 
+#include "core/services/timezone_service.h"
 #include "data/labels/mail_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
+#include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/email/communication_logs_provider.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -140,8 +142,11 @@ QWidget *InvoiceCommunicationCard::entryRow(const InvoiceCommunication &entry)
     if (!entry.subtitle.isEmpty())
         column->addWidget(invoiceMutedText(entry.subtitle, communicationText().bodySmall));
     QHBoxLayout *when = ui::row(nullptr, ui::theme().spacing.sm);
-    when->addWidget(invoiceMutedText(invoicePageFormats(_scope).dateTime(entry.date),
-        communicationText().bodySmall, "invoiceCommunicationDate"));
+    // The company's mails read in its own zone, as on every other page that lists them.
+    InvoicePageFormats formats = invoicePageFormats(_scope);
+    formats.zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
+    when->addWidget(invoiceMutedText(
+        formats.dateTime(entry.date), communicationText().bodySmall, "invoiceCommunicationDate"));
     if (entry.resendable && entry.status == u"failed") {
         auto *resend = new ui::Button(texts::resend(pageTexts(this)), ui::Button::Variant::Text);
         resend->setObjectName(u"invoiceCommunicationResend"_s);

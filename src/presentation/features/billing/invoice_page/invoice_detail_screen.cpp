@@ -850,15 +850,16 @@ void InvoiceDetailScreen::remind(const Installment &installment)
             const auto sent = [&](const char *key) {
                 return result.contains(key) && result[key].is_boolean() && result[key].get<bool>();
             };
+            const AppLocalizations words = pageTexts(this);
             QStringList channels;
             if (sent("email_sent"))
-                channels << u"Email"_s;
+                channels << texts::reminderChannelEmail(words);
             if (sent("sms_sent"))
-                channels << u"SMS"_s;
+                channels << texts::reminderChannelSms(words);
             if (channels.isEmpty())
-                channels << u"Email"_s;
+                channels << texts::reminderChannelEmail(words);
             SnackBarHelper::showSuccess(
-                this, texts::reminderSentVia(pageTexts(this)) + u' ' + channels.join(u" & "_s));
+                this, texts::reminderSentVia(words) + u' ' + channels.join(u" & "_s));
         });
 }
 

@@ -202,21 +202,27 @@ QWidget *invoiceSummaryCard(const Invoice &invoice, const InvoicePageFormats &fo
         { .label = texts::total(l10n), .value = money(invoice.total), .isTotal = true });
     keepValueReadable(total, ui::theme().colors.primary);
     column->addWidget(total);
-    const double balance = invoice.balanceDue();
-    if (balance < invoice.total) {
-        auto *paid = new PriceRow({ .label = texts::paymentStatusPaid(l10n),
-            .value = money(invoice.total - balance),
-            .valueColor = invoiceGreen() });
-        paid->setObjectName(u"invoicePaidRow"_s);
-        keepValueReadable(paid, invoiceGreen());
-        column->addWidget(paid);
-        auto *due = new PriceRow({ .label = texts::balanceDue(l10n),
-            .value = money(balance),
-            .isTotal = true,
-            .valueColor = invoiceAmber() });
-        due->setObjectName(u"invoiceBalanceRow"_s);
-        keepValueReadable(due, invoiceAmber());
-        column->addWidget(due);
+    using documentfigures::fromCents;
+    const documentfigures::Settlement settled = invoiceSettlement(invoice);
+    if (settled.paid > 0) {
+        const auto addRow = [&](const QString &label, documentfigures::Cents cents,
+                                const QColor &accent, const QString &name, bool isTotal) {
+            auto *row = new PriceRow({ .label = label,
+                .value = money(fromCents(cents)),
+                .isTotal = isTotal,
+                .valueColor = accent });
+            row->setObjectName(name);
+            keepValueReadable(row, accent);
+            column->addWidget(row);
+        };
+        addRow(texts::paymentStatusPaid(l10n), settled.paid, invoiceGreen(), u"invoicePaidRow"_s,
+            false);
+        // Paid beyond what the invoice bills: the client's, neither owed nor earned.
+        if (settled.credit > 0)
+            addRow(texts::orderClientCredit(l10n), settled.credit, invoiceAmber(),
+                u"invoiceCreditRow"_s, false);
+        addRow(
+            texts::balanceDue(l10n), settled.balance, invoiceAmber(), u"invoiceBalanceRow"_s, true);
     }
     auto *card = new SectionCard({ .child = body });
     card->setObjectName(u"invoiceSummaryCard"_s);

@@ -185,6 +185,16 @@ double invoiceLineAmount(const InvoiceLineItem &line)
     return documentfigures::roundedToCents(line.quantity * line.price);
 }
 
+documentfigures::Settlement invoiceSettlement(const Invoice &invoice)
+{
+    using documentfigures::toCents;
+    const documentfigures::Cents total = toCents(invoice.total);
+    const documentfigures::Cents paid = invoice.totalPaid > 0
+        ? toCents(invoice.totalPaid)
+        : std::max<documentfigures::Cents>(total - toCents(invoice.balanceDue()), 0);
+    return documentfigures::settlementOf(total, paid);
+}
+
 QList<InvoiceCommunication> invoiceCommunications(const QList<EmailLog> &emails,
     const QList<SmsLog> &messages, const Invoice &invoice, const QString &pageOpenedTitle)
 {

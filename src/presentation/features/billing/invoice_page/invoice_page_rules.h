@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/billing/invoice.h"
+#include "document_figures/document_figures.h"
 
 #include <QDate>
 #include <QList>
@@ -118,6 +119,11 @@ struct InvoiceLineGroup {
 [[nodiscard]] QList<InvoiceLineGroup> groupInvoiceLines(const QList<InvoiceLineItem> &lines);
 /// A line's amount: its total, or quantity times price in cents when the total is zero.
 [[nodiscard]] double invoiceLineAmount(const InvoiceLineItem &line);
+
+/// What was paid on the invoice, what it still owes and what was paid beyond it (the client's
+/// credit, carried from a replaced quote, say): what its payments add up to, and for an invoice
+/// that does not say, what its balance leaves of its total.
+[[nodiscard]] documentfigures::Settlement invoiceSettlement(const Invoice &invoice);
 
 /// One entry of an invoice's communication history.
 struct InvoiceCommunication {

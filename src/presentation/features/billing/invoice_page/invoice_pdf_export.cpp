@@ -99,11 +99,11 @@ namespace {
 
 InvoicePdfOptions documentOptionsOf(const PdfExportChoices &choices, bool refreshSettings)
 {
+    // The export's presets are the print templates of quotes: their titles name quotes.
     return { .includeAttachments = choices.includeAttachments,
         .pricingMode = choices.pricingMode,
         .showQuantities = choices.showQuantities,
         .showSignature = choices.showSignature,
-        .documentTitle = choices.documentTitle,
         .refreshSettings = refreshSettings,
         .look = choices.look };
 }

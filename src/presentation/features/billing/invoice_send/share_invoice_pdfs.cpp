@@ -55,11 +55,11 @@ InvoicePdfOptions invoicePdfOptionsOf(const Json &layout, const QString &default
 
 InvoicePdfOptions invoiceStartingPdfOptions(const QuotePdfSettings &look)
 {
+    // The look of the default print template, whose title is a quote's.
     return { .includeAttachments = true,
         .pricingMode = look.defaultPricingMode,
         .showQuantities = look.showQuantities,
         .showSignature = look.showSignature,
-        .documentTitle = look.documentTitle,
         .look = look };
 }
 

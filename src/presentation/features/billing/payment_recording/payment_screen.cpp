@@ -46,6 +46,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/form_page.h"
 #include "presentation/common/widgets/page/holder_area.h"
+#include "presentation/common/widgets/page/page_back_button.h"
 #include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/features/billing/payment_recording/payment_recording_rules.h"
 #include "presentation/features/billing/shared/payment_form_steps.h"
@@ -65,6 +66,7 @@
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -145,8 +147,13 @@ PaymentScreen::PaymentScreen(state::Scope &scope, PaymentScreenRoute route, QWid
     _bar = new SaveButtonBar([this] { save(); }, false, texts::save(l10n));
     _bar->setObjectName(u"paymentScreenSaveBar"_s);
     _bar->button()->setObjectName(u"paymentScreenSave"_s);
-    QVBoxLayout *column = ui::column(
-        this, 0, { formTitleBar(texts::recordPayment(l10n), u"paymentScreenTitle"_s) });
+    QWidget *title = formTitleBar(texts::recordPayment(l10n), u"paymentScreenTitle"_s);
+    // Back to the invoice the payment is for, whatever opened the page.
+    static_cast<QHBoxLayout *>(title->layout())
+        ->insertWidget(0,
+            pageBackButton(this, u"paymentScreenBack"_s,
+                locationOf(routeids::invoiceDetail, { { u"id", _route.invoiceId } })));
+    QVBoxLayout *column = ui::column(this, 0, { title });
     column->addWidget(_area, 1);
     column->addWidget(_bar);
     _invoiceWatch = state::watch(

@@ -3,6 +3,7 @@
 #include "core/errors/failure_log.h"
 #include "core/navigation/push_page.h"
 #include "core/navigation/router_of.h"
+#include "core/route_ids/route_id.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "data/models/files/client_files.h"
 #include "l10n/app_localizations.h"
@@ -18,12 +19,15 @@
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/layout_clearing.h"
+#include "presentation/common/widgets/page/page_back_button.h"
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
+#include "ui/box_layouts.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"
@@ -64,9 +68,15 @@ ClientFilesScreen::ClientFilesScreen(state::Scope &scope, QString clientId, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     auto *title = clientFilesText(texts::clientFiles(l10n), ui::theme().text.titleLarge, this);
     title->setObjectName(u"clientFilesTitle"_s);
-    title->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.md,
-        ui::theme().spacing.lg, ui::theme().spacing.md);
-    layout->addWidget(title);
+    auto *head = new QWidget(this);
+    ui::row(head, ui::theme().spacing.sm,
+        { pageBackButton(this, u"clientFilesBack"_s,
+              locationOf(routeids::clientDetail, { { u"id", _clientId } })),
+            title },
+        { ui::theme().spacing.md, ui::theme().spacing.sm, ui::theme().spacing.lg,
+            ui::theme().spacing.sm })
+        ->addStretch(1);
+    layout->addWidget(head);
     _body = new QVBoxLayout;
     layout->addLayout(_body, 1);
     _filesWatch = state::watch(

@@ -156,8 +156,8 @@ PendingDetailsCard::PendingDetailsCard(const ProjectPendingWarning &record,
 {
     setObjectName(u"pendingDetailsCard"_s);
     setFixedWidth(kPendingDetailsWidth);
-    setStyleSheet(u"#pendingDetailsCard { background: %1; border-radius: 8px; }"_s.arg(
-        hoverPanelColor().name()));
+    setStyleSheet(u"#pendingDetailsCard { background: %1; border-radius: %2px; }"_s.arg(
+        hoverPanelColor().name(), QString::number(kRadius)));
     const ui::Theme &theme = ui::theme();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(

@@ -31,6 +31,9 @@ QList<PendingDetailRow> pendingDetailRows(
 class PendingDetailsCard : public QFrame {
     Q_OBJECT
 public:
+    /// The rounding of the card's corners.
+    static constexpr int kRadius = 8;
+
     PendingDetailsCard(const ProjectPendingWarning &record, const AppLocalizations &l10n,
         const QDateTime &now, QWidget *parent = nullptr);
 };

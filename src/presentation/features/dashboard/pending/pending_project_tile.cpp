@@ -12,11 +12,15 @@
 #include "presentation/common/widgets/press_and_hold.h"
 #include "presentation/features/dashboard/pending/pending_details.h"
 
+#include "ui/menu_corners.h"
+#include "ui/popup_placement.h"
 #include "ui/theme.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +107,10 @@ PendingProjectTile::PendingProjectTile(ProjectPendingWarning record,
         row->addWidget(stage);
     }
     row->addWidget(requirementsBadge(int(_record.warnings.size())));
+    // The details card says all the tile's texts say, in full: a tooltip of a text would only
+    // cover its first line.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->installEventFilter(this);
 }
 
 PendingProjectTile::~PendingProjectTile()
@@ -110,26 +118,36 @@ PendingProjectTile::~PendingProjectTile()
     hideHoverDetails();
 }
 
-QWidget *PendingProjectTile::detailsSurface(QWidget *parent) const
+bool PendingProjectTile::eventFilter(QObject *watched, QEvent *event)
 {
-    return new PendingDetailsCard(_record, pageTexts(this), _clock->now(), parent);
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void PendingProjectTile::fillWithDetails(QWidget &popup) const
+{
+    // The popup's window is cut to the card's rounding: its corners show what lies under them,
+    // also where no compositor blends a clear window's pixels.
+    ui::clearPopupCorners(popup, PendingDetailsCard::kRadius);
+    auto *layout = new QVBoxLayout(&popup);
+    layout->setContentsMargins({});
+    layout->addWidget(new PendingDetailsCard(_record, pageTexts(this), _clock->now(), &popup));
+    popup.adjustSize();
 }
 
 void PendingProjectTile::showHoverDetails()
 {
     if (_hover)
         return;
-    // A window of its own under the tile's lower left corner, which the pointer passes through.
+    // A window of its own under the tile's lower left corner (above it where the screen ends
+    // below), which the pointer passes through.
     auto *overlay = new QWidget(this, Qt::ToolTip | Qt::FramelessWindowHint);
     overlay->setObjectName(u"pendingHoverDetails"_s);
     overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
     overlay->setAttribute(Qt::WA_ShowWithoutActivating);
-    overlay->setAttribute(Qt::WA_TranslucentBackground);
-    auto *layout = new QVBoxLayout(overlay);
-    layout->setContentsMargins({});
-    layout->addWidget(detailsSurface(overlay));
-    overlay->adjustSize();
-    overlay->move(mapToGlobal(QPoint(0, height() + kPendingHoverGap)));
+    fillWithDetails(*overlay);
+    overlay->setGeometry(ui::placedUnder(*this, overlay->size(), kPendingHoverGap, true));
     overlay->show();
     _hover = overlay;
 }
@@ -148,13 +166,12 @@ void PendingProjectTile::showDetailsPanel()
     auto *panel = new QWidget(this, Qt::Popup | Qt::FramelessWindowHint);
     panel->setObjectName(u"pendingDetailsPanel"_s);
     panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setAttribute(Qt::WA_TranslucentBackground);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins({});
-    layout->addWidget(detailsSurface(panel));
-    panel->adjustSize();
+    fillWithDetails(*panel);
     const QWidget *page = window();
-    panel->move(page->mapToGlobal(page->rect().center()) - panel->rect().center());
+    const QRect centred(
+        page->mapToGlobal(page->rect().center()) - panel->rect().center(), panel->size());
+    panel->setGeometry(
+        ui::keptInside(centred, page->screen() ? page->screen()->availableGeometry() : QRect()));
     panel->show();
 }
 

@@ -30,12 +30,14 @@ public:
     [[nodiscard]] QWidget *hoverDetails() const { return _hover; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QWidget *detailsSurface(QWidget *parent) const;
+    /// Fills `popup` with the details card and sizes it to the card.
+    void fillWithDetails(QWidget &popup) const;
     void showHoverDetails();
     void hideHoverDetails();
     void showDetailsPanel();

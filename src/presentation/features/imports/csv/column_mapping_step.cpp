@@ -7,6 +7,7 @@
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/dashboard_tasks_import_report.h"
+#include "l10n/texts/import_dashboard_onboarding_facilities.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/feedback/run_action.h"
@@ -15,6 +16,7 @@
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_item.h"
 #include "presentation/common/widgets/labels/elided_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
@@ -56,12 +58,20 @@ ColumnMappingStep::ColumnMappingStep(state::Scope &scope, QWidget *parent)
     _layout->setContentsMargins({});
     _state = state::watch(
         scope, csvImportProvider, this, [this](const CsvImportState &state) { render(state); });
-    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
-        [this] { render(_scope.read(csvImportProvider)); });
+    // The card takes the theme's colours when it is made: a new theme makes it again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        _shown.reset();
+        render(_scope.read(csvImportProvider));
+    });
 }
 
 void ColumnMappingStep::render(const CsvImportState &state)
 {
+    Shown shown { state.preview, state.mapping, state.templates, state.selectedType,
+        state.dedupeStrategy };
+    if (_shown == shown)
+        return;
+    _shown = std::move(shown);
     while (QLayoutItem *item = _layout->takeAt(0)) {
         if (QWidget *widget = item->widget()) {
             if (QWidget *focused = QApplication::focusWidget();
@@ -121,8 +131,8 @@ void ColumnMappingStep::render(const CsvImportState &state)
         targets.append(
             { .value = field.key, .text = field.required ? u"\u2605 "_s + label : label });
     }
-    const QStringList columns
-        = preview.originalHeaders.isEmpty() ? preview.headers : preview.originalHeaders;
+    const QStringList &columns = preview.sourceColumns();
+    const QMap<QString, QString> clashes = csvmapping::clashes(state.mapping, columns);
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const QString &name = columns[i];
         auto *source = new QWidget;
@@ -155,13 +165,25 @@ void ColumnMappingStep::render(const CsvImportState &state)
         line->setStretchFactor(source, 4);
         line->setStretchFactor(target, 5);
         column->addWidget(row);
+        if (const auto earlier = clashes.constFind(name); earlier != clashes.cend()) {
+            auto *clash = new QLabel(texts::csvColumnSameField(l10n, *earlier));
+            clash->setObjectName(u"csvColumnClash"_s + QString::number(i));
+            clash->setTextFormat(Qt::PlainText);
+            clash->setWordWrap(true);
+            clash->setFont(theme.font(theme.text.bodySmall));
+            setTextColor(clash, theme.colors.error);
+            column->addWidget(clash);
+        }
     }
     auto *save = new ui::Button(texts::saveTemplate(l10n), ui::Button::Variant::Text);
     save->setObjectName(u"csvSaveTemplate"_s);
     save->setIconName(u"star_outline"_s);
     connect(save, &ui::Button::clicked, this, &ColumnMappingStep::saveTemplate);
     column->addWidget(save, 0, Qt::AlignRight);
-    _layout->addWidget(new SectionCard({ .child = body, .title = texts::mapColumns(l10n) }));
+    auto *card = new SectionCard({ .child = body, .title = texts::mapColumns(l10n) });
+    _layout->addWidget(card);
+    // Shown at once: laid out without it for a turn, the page would lose the place scrolled to.
+    card->show();
 }
 
 void ColumnMappingStep::saveTemplate()

@@ -26,6 +26,7 @@ constexpr std::array kFieldTexts {
     FieldText { u"name", &texts::name },
     FieldText { u"email", &texts::clientEmailLabel },
     FieldText { u"phone", &texts::phone },
+    FieldText { u"cell", &texts::cellPhone },
     FieldText { u"address", &texts::address },
     FieldText { u"city", &texts::city },
     FieldText { u"state", &texts::state },

@@ -140,9 +140,12 @@ QWidget *csvPreviewCard(const AppLocalizations &l10n, const CsvPreviewResult &pr
     return card;
 }
 
-QWidget *csvProgressCard(
-    const AppLocalizations &l10n, const CsvImportState &state, std::function<void()> cancel)
+CsvProgressCard::CsvProgressCard(const AppLocalizations &l10n, std::function<void()> cancel)
+    : _bar(new ui::LinearProgress)
+    , _counts(textLabel({}, ui::theme().text.bodyMedium, "csvImportProgress"))
+    , _running(textLabel({}, ui::theme().text.bodySmall, "csvImportRunning"))
 {
+    setObjectName(u"csvProgressCard"_s);
     const ui::Theme &theme = ui::theme();
     auto *body = new QWidget;
     auto *column = ui::column(body, theme.spacing.sm);
@@ -152,39 +155,40 @@ QWidget *csvProgressCard(
     ui::row(heading, theme.spacing.sm, { spinner, csvBoldLabel(texts::importing(l10n)) })
         ->addStretch(1);
     column->addWidget(heading);
-    auto *bar = new ui::LinearProgress;
-    bar->setObjectName(u"csvImportBar"_s);
-    if (state.importTotalRows >= 1)
-        bar->setValue(static_cast<qreal>(state.importProcessedRows) / state.importTotalRows);
-    column->addWidget(bar);
-    if (state.importTotalRows > 0) {
-        QLabel *counts = textLabel(
-            texts::csvImportProgress(l10n, state.importProcessedRows, state.importTotalRows),
-            theme.text.bodyMedium, "csvImportProgress");
-        counts->setAlignment(Qt::AlignHCenter);
-        column->addWidget(counts);
-    }
-    if (state.result) {
-        const CsvImportResult &result = *state.result;
-        QString line = texts::imported(l10n) + u": "_s + QString::number(result.imported)
-            + u"  \u00b7  "_s + texts::updatedItems(l10n) + u": "_s
-            + QString::number(result.updated) + u"  \u00b7  "_s + texts::skippedItems(l10n)
-            + u": "_s + QString::number(result.skipped);
-        if (!result.errors.isEmpty())
-            line += u"  \u00b7  "_s + texts::errorsLabel(l10n) + u": "_s
-                + QString::number(result.errors.size());
-        QLabel *running = textLabel(line, theme.text.bodySmall, "csvImportRunning");
-        running->setAlignment(Qt::AlignHCenter);
-        column->addWidget(running);
-    }
+    _bar->setObjectName(u"csvImportBar"_s);
+    column->addWidget(_bar);
+    _counts->setAlignment(Qt::AlignHCenter);
+    column->addWidget(_counts);
+    _running->setAlignment(Qt::AlignHCenter);
+    column->addWidget(_running);
     auto *stop = new ui::Button(texts::cancel(l10n), ui::Button::Variant::Outlined);
     stop->setObjectName(u"csvCancelImport"_s);
     stop->setIconName(u"stop"_s);
     QObject::connect(stop, &ui::Button::clicked, stop, [cancel = std::move(cancel)] { cancel(); });
     column->addWidget(stop, 0, Qt::AlignHCenter);
-    auto *card = new SectionCard({ .child = body });
-    card->setObjectName(u"csvProgressCard"_s);
-    return card;
+    ui::column(this, 0, { new SectionCard({ .child = body }) });
+}
+
+void CsvProgressCard::setProgress(const AppLocalizations &l10n, const CsvImportState &state)
+{
+    _bar->setValue(state.importTotalRows >= 1
+            ? std::optional(static_cast<qreal>(state.importProcessedRows) / state.importTotalRows)
+            : std::nullopt);
+    _counts->setVisible(state.importTotalRows > 0);
+    if (state.importTotalRows > 0)
+        _counts->setText(
+            texts::csvImportProgress(l10n, state.importProcessedRows, state.importTotalRows));
+    _running->setVisible(state.result.has_value());
+    if (!state.result)
+        return;
+    const CsvImportResult &result = *state.result;
+    QString line = texts::imported(l10n) + u": "_s + QString::number(result.imported)
+        + u"  \u00b7  "_s + texts::updatedItems(l10n) + u": "_s + QString::number(result.updated)
+        + u"  \u00b7  "_s + texts::skippedItems(l10n) + u": "_s + QString::number(result.skipped);
+    if (!result.errors.isEmpty())
+        line += u"  \u00b7  "_s + texts::errorsLabel(l10n) + u": "_s
+            + QString::number(result.errors.size());
+    _running->setText(line);
 }
 
 QWidget *csvErrorCard(const QString &error)
@@ -213,7 +217,8 @@ QString csvFileRefusalText(const AppLocalizations &l10n, const CsvFileRefusal &r
     case CsvFileRefusal::Kind::CannotOpen:
         return texts::csvFileCannotOpen(l10n, refusal.detail);
     case CsvFileRefusal::Kind::NotText:
-        return texts::csvFileNotText(l10n);
+        return refusal.row > 0 ? texts::csvFileNotTextAt(l10n, int(refusal.row))
+                               : texts::csvFileNotText(l10n);
     case CsvFileRefusal::Kind::OtherEncoding:
         return texts::csvFileOtherEncoding(l10n, refusal.detail);
     case CsvFileRefusal::Kind::UnclosedQuote:

@@ -23,7 +23,6 @@
 #include "presentation/common/widgets/status/app_loader.h"
 #include "presentation/features/imports/csv/column_mapping_step.h"
 #include "presentation/features/imports/csv/csv_file_picker.h"
-#include "presentation/features/imports/csv/csv_import_cards.h"
 
 #include "router/router.h"
 #include "state/container.h"
@@ -62,8 +61,12 @@ void replaceIn(QVBoxLayout *slot, QWidget *&current, QWidget *next)
         current->deleteLater();
     }
     current = next;
-    if (next)
+    if (next) {
         slot->addWidget(next);
+        // Shown at once, not on the layout's next turn: until then the page would be laid out
+        // without it, shorter, and the place the user scrolled to would be cut back.
+        next->show();
+    }
 }
 
 CsvImportProgress progressOf(const CsvImportState &state)
@@ -184,11 +187,32 @@ CsvImportScreen::CsvImportScreen(state::Scope &scope, const router::RouteState &
     // The cards take the theme's colours when they are made: a new theme makes them again.
     // Where the page was scrolled to stays, once the cards made again are laid out.
     connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
-        const int at = _scroll->verticalScrollBar()->value();
-        render(_scope.read(csvImportProvider));
-        QMetaObject::invokeMethod(
-            this, [this, at] { _scroll->verticalScrollBar()->setValue(at); }, Qt::QueuedConnection);
+        // Themes changed one after another keep the place of the first.
+        if (!_scrolledTo) {
+            _scrolledTo = _scroll->verticalScrollBar()->value();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    settleLayout();
+                    _scroll->verticalScrollBar()->setValue(_scrolledTo.value_or(0));
+                    _scrolledTo.reset();
+                },
+                Qt::QueuedConnection);
+        }
+        renderAnew();
     });
+    render(_scope.read(csvImportProvider));
+}
+
+void CsvImportScreen::renderAnew()
+{
+    replaceIn(_introSlot, _intro, nullptr);
+    QWidget *progress = _progress;
+    replaceIn(_progressSlot, progress, nullptr);
+    _progress = nullptr;
+    _errorShown.reset();
+    _previewShownOf.reset();
+    _resultShown.reset();
     render(_scope.read(csvImportProvider));
 }
 
@@ -207,60 +231,93 @@ void CsvImportScreen::render(const CsvImportState &state)
             focused && (_previewBlock->isAncestorOf(focused) || focused == _select))
             focused->clearFocus();
     }
-    auto *introBody = plainTextLabel(nullptr, "csvIntro", ui::theme().text.bodyMedium);
-    introBody->setText(texts::selectCsvFileDescription(l10n));
-    replaceIn(_introSlot, _intro,
-        new SectionCard(
-            { .child = introBody, .title = texts::importCrmData(l10n), .icon = u"info"_s }));
+    if (!_intro) {
+        auto *introBody = plainTextLabel(nullptr, "csvIntro", ui::theme().text.bodyMedium);
+        introBody->setText(texts::selectCsvFileDescription(l10n));
+        replaceIn(_introSlot, _intro,
+            new SectionCard(
+                { .child = introBody, .title = texts::importCrmData(l10n), .icon = u"info"_s }));
+    }
     _download->setEnabled(!state.isLoading);
     _select->setEnabled(!state.isLoading);
     _select->setText(state.selectedFile ? state.selectedFile->name : texts::selectCsvFile(l10n));
     _zone->setDropsEnabled(!state.isLoading);
     _loader->setVisible(state.isLoading && !state.isImporting);
     const auto notifier = _scope.notifier(csvImportProvider);
-    const bool progressWasShown = _progress != nullptr;
-    replaceIn(_progressSlot, _progress,
-        state.isImporting ? csvProgressCard(l10n, state, [notifier] { notifier->cancelImport(); })
-                          : nullptr);
-    if (_progress && _followsImport && !progressWasShown)
-        keepPlaceAt(_progress, u"csvCancelImport"_s);
-    const bool showsError = state.refusal || (state.error && !state.error->trimmed().isEmpty());
-    replaceIn(_errorSlot, _error,
-        !showsError         ? nullptr
-            : state.refusal ? csvErrorCard(csvFileRefusalText(l10n, *state.refusal))
-                            : csvErrorCard(*state.error));
+    if (state.isImporting) {
+        const bool appears = !_progress;
+        if (appears) {
+            _progress = new CsvProgressCard(l10n, [notifier] { notifier->cancelImport(); });
+            _progressSlot->addWidget(_progress);
+            _progress->show();
+        }
+        const int height = _progress->sizeHint().height();
+        _progress->setProgress(l10n, state);
+        if (appears && _followsImport)
+            keepPlaceAt(_progress, u"csvCancelImport"_s);
+        // A line more under the bar (the counts, the running totals) would push the Cancel out
+        // of sight: the page follows the card that grows.
+        else if (_followsImport && _progress->sizeHint().height() != height)
+            keepInView(_progress);
+    } else if (_progress) {
+        QWidget *progress = _progress;
+        replaceIn(_progressSlot, progress, nullptr);
+        _progress = nullptr;
+    }
+    const std::optional<QString> errorText = state.refusal
+        ? std::optional(csvFileRefusalText(l10n, *state.refusal))
+        : state.error && !state.error->trimmed().isEmpty() ? state.error
+                                                           : std::nullopt;
+    if (_errorShown != ErrorShown { errorText }) {
+        replaceIn(_errorSlot, _error, errorText ? csvErrorCard(*errorText) : nullptr);
+        _errorShown = ErrorShown { errorText };
+    }
 
     _previewBlock->setVisible(state.preview.has_value());
-    if (state.preview)
+    if (state.preview && _previewShownOf != state.preview) {
         replaceIn(_previewCard, _previewShown, csvPreviewCard(l10n, *state.preview));
+        _previewShownOf = state.preview;
+    }
     for (qsizetype i = 0; i < _types.size(); ++i)
         _types[i]->setChecked(kChosenTypes[i] == state.selectedType
             || (kChosenTypes[i] == CsvType::clients && csvtype::isClientData(state.selectedType)));
-    _import->setEnabled(!state.isLoading);
+    // Two columns filling one field would keep one of them alone: the mapping says which, and
+    // nothing is imported until it is mended.
+    const bool clashes = state.preview
+        && !csvmapping::clashes(state.mapping, state.preview->sourceColumns()).isEmpty();
+    _import->setEnabled(!state.isLoading && !clashes);
     // While anything loads the block is dimmed and takes no input.
     _previewBlock->setEnabled(!state.isLoading);
-    if (state.isLoading) {
+    if (state.isLoading && !_previewBlock->graphicsEffect()) {
         auto *dim = new QGraphicsOpacityEffect;
         dim->setOpacity(0.5);
         _previewBlock->setGraphicsEffect(dim);
-    } else {
+    } else if (!state.isLoading && _previewBlock->graphicsEffect()) {
         _previewBlock->setGraphicsEffect(nullptr);
     }
 
     const bool showsResult = !state.isImporting && (state.result || state.importWasCancelled);
-    const QPointer<CsvImportScreen> self(this);
-    replaceIn(_resultSlot, _result,
-        showsResult ? csvResultCard(l10n, state,
-            { .goToClients =
-                    [self] {
-                        if (router::Router *router = self ? routerOf(self) : nullptr)
-                            router->go(locationOf(routeids::clients));
-                    },
-                .importAnother = [notifier] { notifier->reset(); } })
-                    : nullptr);
-    if (_result && _followsImport) {
-        _followsImport = false;
-        keepPlaceAt(_result, u"csvImportAnother"_s);
+    ResultShown result { showsResult ? state.result : std::nullopt,
+        showsResult && state.importWasCancelled, state.importProcessedRows, state.importTotalRows,
+        state.unfitRows, state.selectedType };
+    if (!showsResult)
+        result = {};
+    if (_resultShown != result) {
+        _resultShown = result;
+        const QPointer<CsvImportScreen> self(this);
+        replaceIn(_resultSlot, _result,
+            showsResult ? csvResultCard(l10n, state,
+                { .goToClients =
+                        [self] {
+                            if (router::Router *router = self ? routerOf(self) : nullptr)
+                                router->go(locationOf(routeids::clients));
+                        },
+                    .importAnother = [notifier] { notifier->reset(); } })
+                        : nullptr);
+        if (_result && _followsImport) {
+            _followsImport = false;
+            keepPlaceAt(_result, u"csvImportAnother"_s);
+        }
     }
     if (!state.isImporting && !_result)
         _followsImport = false;
@@ -275,15 +332,34 @@ void CsvImportScreen::keepPlaceAt(QWidget *card, const QString &name)
         [this, shown, name] {
             if (!shown)
                 return;
-            // The card's place is known once the page and the scrolled area are laid out: the
-            // page's layout asks the area for room, and the area then sizes the page.
-            for (int pass = 0; pass < 2; ++pass)
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            settleLayout();
             if (auto *button = shown->findChild<QWidget *>(name))
                 button->setFocus(Qt::OtherFocusReason);
             _scroll->ensureWidgetVisible(shown, 0, ui::theme().spacing.md);
         },
         Qt::QueuedConnection);
+}
+
+void CsvImportScreen::keepInView(QWidget *card)
+{
+    const QPointer<QWidget> shown(card);
+    QMetaObject::invokeMethod(
+        this,
+        [this, shown] {
+            if (!shown)
+                return;
+            settleLayout();
+            _scroll->ensureWidgetVisible(shown, 0, ui::theme().spacing.md);
+        },
+        Qt::QueuedConnection);
+}
+
+void CsvImportScreen::settleLayout()
+{
+    // A card's place is known once the page and the scrolled area are laid out: the page's
+    // layout asks the area for room, and the area then sizes the page.
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void CsvImportScreen::reportContext(const CsvImportState &state)

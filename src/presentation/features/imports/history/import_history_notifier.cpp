@@ -23,3 +23,11 @@ QCoro::Task<ImportRevertOutcome> ImportHistoryNotifier::revert(QString batchId)
     auto reverting = datasource->revert(std::move(batchId));
     co_return co_await std::move(reverting);
 }
+
+// Kept: no reads(...): what the undo would do is asked once, just before the user is asked.
+QCoro::Task<ImportUndoPreview> ImportHistoryNotifier::undoPreview(QString batchId)
+{
+    const auto datasource = read(importBatchDatasourceProvider);
+    auto previewing = datasource->undoPreview(std::move(batchId));
+    co_return co_await std::move(previewing);
+}

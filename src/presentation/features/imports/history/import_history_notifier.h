@@ -22,6 +22,8 @@ public:
 
     /// The undo's change notice loads the history again.
     QCoro::Task<ImportRevertOutcome> revert(QString batchId);
+    /// What the undo of the batch would do, for the user to see before asking for it.
+    QCoro::Task<ImportUndoPreview> undoPreview(QString batchId);
 
 protected:
     QCoro::Task<state::Page<ImportBatch>> fetchPage(ImportHistoryQuery query, int page) override;

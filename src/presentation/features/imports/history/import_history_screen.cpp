@@ -37,6 +37,7 @@
 #include "ui/theme.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
@@ -136,14 +137,66 @@ void ImportHistoryScreen::loadMore()
     runForOwner(this, [notifier] { return notifier->loadNextPage(); });
 }
 
+QString importUndoQuestion(const AppLocalizations &l10n, const ImportUndoPreview &preview)
+{
+    QStringList going;
+    for (const auto &[collection, count] : preview.trash) {
+        if (count < 1)
+            continue;
+        going.append(collection == u"quotes" ? texts::importUndoQuotes(l10n, int(count))
+                : collection == u"projects"  ? texts::importUndoProjects(l10n, int(count))
+                                             : texts::importUndoClients(l10n, int(count)));
+    }
+    QStringList lines { texts::importHistoryUndoConfirmBody(l10n) };
+    if (!going.isEmpty())
+        lines << QString()
+              << texts::importHistoryUndoToTrash(
+                     l10n, QLocale(l10n.languageCode()).createSeparatedList(going));
+    if (preview.restored > 0)
+        lines << QString() << texts::importHistoryUndoRestores(l10n, int(preview.restored));
+    const auto [kept, trashed] = importEditLines(l10n, preview.keptEdits);
+    if (!trashed.isEmpty())
+        lines << QString() << texts::importHistoryUndoEditedBody(l10n) << trashed;
+    if (!kept.isEmpty())
+        lines << QString() << texts::importHistoryKeptEditsBody(l10n) << kept;
+    return lines.join(u'\n');
+}
+
+std::pair<QStringList, QStringList> importEditLines(
+    const AppLocalizations &l10n, const QList<nlohmann::ordered_json> &keptEdits)
+{
+    QStringList kept;
+    QStringList trashed;
+    for (const nlohmann::ordered_json &edit : keptEdits) {
+        const QString field = jsonio::textFormOrEmpty(edit, "field");
+        const QString line = jsonio::textFormOrEmpty(edit, "record_name") + u" \u00b7 "_s
+            + csvTargetFieldLabel(TargetField { .key = field, .label = field }, l10n);
+        const auto inTrash = edit.find("in_trash");
+        (inTrash != edit.end() && inTrash->is_boolean() && inTrash->get<bool>() ? trashed : kept)
+            .append(line);
+    }
+    return { kept, trashed };
+}
+
 void ImportHistoryScreen::confirmUndo(const ImportBatch &batch)
 {
-    const AppLocalizations l10n = pageTexts(this);
-    ConfirmationDialogOptions options;
-    options.confirmLabel = texts::undo(l10n);
-    options.type = ConfirmationDialogType::warning;
-    ConfirmationDialog::askThen(this, texts::importHistoryUndoConfirmTitle(l10n),
-        texts::importHistoryUndoConfirmBody(l10n), options, [this, id = batch.id] { undo(id); });
+    const auto notifier = _scope.notifier(importHistoryProvider);
+    // What the undo would remove, send to the trash with its edits or keep is said before the
+    // user is asked; an undo that would be refused is said so at once.
+    runAction<ImportUndoPreview>(
+        this, [notifier, id = batch.id] { return notifier->undoPreview(id); },
+        [this, id = batch.id](const ImportUndoPreview &preview) {
+            if (!preview.conflicts.isEmpty()) {
+                showBlocked(preview.conflicts);
+                return;
+            }
+            const AppLocalizations l10n = pageTexts(this);
+            ConfirmationDialogOptions options;
+            options.confirmLabel = texts::undo(l10n);
+            options.type = ConfirmationDialogType::warning;
+            ConfirmationDialog::askThen(this, texts::importHistoryUndoConfirmTitle(l10n),
+                importUndoQuestion(l10n, preview), options, [this, id] { undo(id); });
+        });
 }
 
 void ImportHistoryScreen::undo(const QString &batchId)
@@ -187,16 +240,7 @@ void ImportHistoryScreen::showKeptEdits(const QList<nlohmann::ordered_json> &kep
     dialog->setObjectName(u"importHistoryKeptEditsDialog"_s);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The fields that keep their edits, then the records the undo put in the trash edits and all.
-    QStringList kept;
-    QStringList trashed;
-    for (const nlohmann::ordered_json &edit : keptEdits) {
-        const QString field = jsonio::textFormOrEmpty(edit, "field");
-        const QString line = jsonio::textFormOrEmpty(edit, "record_name") + u" \u00b7 "_s
-            + csvTargetFieldLabel(TargetField { .key = field, .label = field }, l10n);
-        const auto inTrash = edit.find("in_trash");
-        (inTrash != edit.end() && inTrash->is_boolean() && inTrash->get<bool>() ? trashed : kept)
-            .append(line);
-    }
+    const auto [kept, trashed] = importEditLines(l10n, keptEdits);
     QStringList lines;
     if (!kept.isEmpty())
         lines << texts::importHistoryKeptEditsBody(l10n) << QString() << kept;

@@ -6,11 +6,16 @@
 #include "router/route.h"
 #include "state/subscription.h"
 
+#include <QStringList>
 #include <QWidget>
+
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
+class AppLocalizations;
 class HolderArea;
+struct ImportUndoPreview;
 
 namespace state {
 class Container;
@@ -20,6 +25,15 @@ using Scope = Container;
 /// A refused undo's conflict on one line: what was imported, " → ", how many of what were
 /// added on it.
 QString importConflictLine(const nlohmann::ordered_json &conflict);
+
+/// The fields an undo keeps as edited since the import, and those of records it sends to the
+/// trash with their edits: one line each, the record's name and the field.
+std::pair<QStringList, QStringList> importEditLines(
+    const AppLocalizations &l10n, const QList<nlohmann::ordered_json> &keptEdits);
+
+/// The question before an undo: what it removes and restores, what goes to the trash with the
+/// edits made since, and the fields that keep theirs.
+QString importUndoQuestion(const AppLocalizations &l10n, const ImportUndoPreview &preview);
 
 /// The company's past imports, page by page, each one undone from its row.
 class ImportHistoryScreen : public QWidget {

@@ -35,6 +35,11 @@ ClaimButton claimButtonOf(const DeliveryRecord &delivery, const QList<ClaimRecor
     return openClaim ? ClaimButton::send : ClaimButton::none;
 }
 
+bool ordersGoods(const OrderFulfillment &fulfillment)
+{
+    return !fulfillment.boxes.isEmpty() || !fulfillment.orderedByUnit.isEmpty();
+}
+
 bool showsClaims(const OrderFulfillment &fulfillment)
 {
     return !fulfillment.claims.isEmpty()

@@ -27,6 +27,9 @@ ClaimButton claimButtonOf(const DeliveryRecord &delivery, const QList<ClaimRecor
 /// Whether the claims section shows: a claim exists, or a delivery has an unclaimed problem.
 bool showsClaims(const OrderFulfillment &fulfillment);
 
+/// Whether the order asks the manufacturer for anything: a box, or a line ordered by its unit.
+bool ordersGoods(const OrderFulfillment &fulfillment);
+
 /// The status a claim's menu sets: "resolved" for a claim neither resolved nor closed; back to
 /// "submitted" for one that was sent, else "open".
 QString nextClaimStatus(const ClaimRecord &claim);

@@ -312,11 +312,11 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
         _markOrdered->setIconName(u"send"_s);
         _markOrdered->setMinimumHeight(kOrderRowHeight);
         _markOrdered->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        _markOrdered->setEnabled(!isSaving() && !fulfillment.boxes.isEmpty());
+        _markOrdered->setEnabled(!isSaving() && ordersGoods(fulfillment));
         connect(_markOrdered, &ui::Button::clicked, this, [this] { markOrdered(); });
         layout->addWidget(_markOrdered);
         // What keeps the order from the manufacturer, said where the user looks for it.
-        if (fulfillment.boxes.isEmpty())
+        if (!ordersGoods(fulfillment))
             layout->addWidget(orderScreenLabel(
                 texts::ffNoBoxes(l10n), theme.text.bodyMedium, u"manufacturerOrderNoBoxes"_s));
         if (QWidget *maker = noManufacturerBlock())
@@ -373,15 +373,17 @@ QWidget *ManufacturerOrderScreen::boxesSection(const OrderFulfillment &fulfillme
     const AppLocalizations l10n = pageTexts(this);
     const ui::Theme &theme = ui::theme();
     const bool hasBoxes = !fulfillment.boxes.isEmpty();
+    // The text and the files list every line the purchase order lists, boxes or not.
+    const bool listsLines = ordersGoods(fulfillment);
     auto *copy = new ui::Button(texts::ffCopyAsText(l10n), ui::Button::Variant::Text);
     copy->setObjectName(u"manufacturerOrderCopy"_s);
     copy->setIconName(u"content_copy"_s);
-    copy->setEnabled(hasBoxes);
+    copy->setEnabled(listsLines);
     connect(copy, &ui::Button::clicked, this, &ManufacturerOrderScreen::copyText);
     auto *exportButton = new ui::IconButton(u"download"_s);
     exportButton->setObjectName(u"manufacturerOrderExport"_s);
     exportButton->setToolTip(texts::ffExport(l10n));
-    exportButton->setEnabled(hasBoxes);
+    exportButton->setEnabled(listsLines);
     connect(exportButton, &ui::IconButton::clicked, this, [this, exportButton] {
         const AppLocalizations texts = pageTexts(this);
         ui::PopupMenu menu(this);
@@ -584,7 +586,7 @@ void ManufacturerOrderScreen::setSaving(bool saving)
     _savesRunning = std::max(0, _savesRunning + (saving ? 1 : -1));
     if (_markOrdered) {
         const std::optional<OrderFulfillment> fulfillment = shown();
-        _markOrdered->setEnabled(!isSaving() && fulfillment && !fulfillment->boxes.isEmpty());
+        _markOrdered->setEnabled(!isSaving() && fulfillment && ordersGoods(*fulfillment));
     }
     if (_statuses)
         _statuses->setEnabled(!isSaving());

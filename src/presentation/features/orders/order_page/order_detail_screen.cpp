@@ -8,6 +8,7 @@
 #include "core/utils/numbers/typed_amount.h"
 #include "core/utils/time/app_clock.h"
 #include "core/utils/time/clock_timer.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -363,7 +364,7 @@ QWidget *OrderDetailScreen::depositPendingCard(const Order &order)
 {
     const QuoteSummary &quote = *order.quoteSummary;
     // Once the order is paid, or cancelled, no deposit is left to take.
-    if (!quote.depositRequired || quote.depositPaid || order.status == OrderStatus::Cancelled
+    if (!quote.depositRequired || isDepositPaid(quote) || order.status == OrderStatus::Cancelled
         || order.paymentStatus == OrderPaymentStatus::Paid)
         return nullptr;
     // What is still due of it: a deposit paid in part asks for the rest.

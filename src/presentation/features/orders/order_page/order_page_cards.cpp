@@ -207,11 +207,11 @@ QWidget *orderFinancialCard(const Order &order, const OrderPageFormats &formats,
     column->addLayout(moneyLine(
         texts::paymentStatusPaid(l10n), formats.amount(order.amountPaid), "orderPaid", green));
     // More paid than the order costs is the client's credit, said as such.
-    const documentfigures::Cents credit = -documentfigures::balanceOf(
+    const documentfigures::Settlement settled = documentfigures::settlementOf(
         documentfigures::toCents(order.total), documentfigures::toCents(order.amountPaid));
-    if (credit > 0)
+    if (settled.credit > 0)
         column->addLayout(moneyLine(texts::orderClientCredit(l10n),
-            formats.amount(documentfigures::fromCents(credit)), "orderCredit",
+            formats.amount(documentfigures::fromCents(settled.credit)), "orderCredit",
             cardTone(fixedcolors::kOrange500)));
     column->addLayout(moneyLine(texts::balanceDue(l10n), formats.amount(order.balanceDue),
         "orderBalance", order.balanceDue > 0 ? cardTone(fixedcolors::kOrange500) : green, true));

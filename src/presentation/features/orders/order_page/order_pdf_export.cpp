@@ -6,6 +6,7 @@
 #include "core/utils/provider_future.h"
 #include "data/models/quotes/order.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "data/models/quotes/quote_pdf_settings.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -92,7 +93,7 @@ Quote orderDocumentOf(const Order &order)
         document["discount_type"] = "fixed";
         document["discount_value"] = order.discountAmount;
     }
-    document["deposit_paid"] = order.quoteSummary && order.quoteSummary->depositPaid;
+    document["deposit_paid"] = order.quoteSummary && isDepositPaid(*order.quoteSummary);
     // What was paid is the order's payments, each net of what was refunded.
     nlohmann::ordered_json payments = nlohmann::ordered_json::array();
     for (const PaymentRecord &payment : order.payments.value_or(QList<PaymentRecord> {}))

@@ -1,5 +1,6 @@
 #include "presentation/features/orders/shared/generate_order_invoice_dialog.h"
 
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -31,7 +32,7 @@ constexpr int kGeneratingLoaderSize = 16;
 
 bool offersDepositFirst(const Order &order)
 {
-    const bool depositPaid = order.quoteSummary && order.quoteSummary->depositPaid;
+    const bool depositPaid = order.quoteSummary && isDepositPaid(*order.quoteSummary);
     return !order.isMultiInvoiceBilling() && order.activeInvoices().isEmpty()
         && order.depositRequired && !depositPaid
         && (order.depositAmount.value_or(0) > 0 || order.depositPercentage.value_or(0) > 0);

@@ -585,7 +585,10 @@ QWidget *ProjectBillingCard::addMenuButton()
         menu.setItemHeight(48);
         menu.addItem(u"request_quote"_s, texts::newQuote(words), u"quote"_s);
         if (mayRecord) {
-            menu.addItem(u"receipt_long"_s, texts::recordPayment(words), u"record"_s);
+            // Money taken on the project alone pays its accepted quote: without one it would
+            // pay nothing, so only the payment link (which bills an invoice of its own) is left.
+            if (acceptedQuoteId(documents().quotes))
+                menu.addItem(u"receipt_long"_s, texts::recordPayment(words), u"record"_s);
             menu.addItem(u"payments"_s, texts::collectPayment(words), u"request"_s);
         }
         const std::optional<QVariant> chosen
@@ -620,9 +623,10 @@ void ProjectBillingCard::recordPayment(
 
 void ProjectBillingCard::requestPayment()
 {
-    ProjectPaymentRequestTarget target {
-        .projectId = _args.projectId, .clientId = _args.clientId, .clientName = _args.clientName
-    };
+    ProjectPaymentRequestTarget target { .projectId = _args.projectId,
+        .clientId = _args.clientId,
+        .clientName = _args.clientName,
+        .mayCharge = acceptedQuoteId(documents().quotes).has_value() };
     runForOwner(this, [this, target = std::move(target)]() -> QCoro::Task<void> {
         auto showing = showRequestProjectPaymentSheet(this, _scope, target);
         co_await std::move(showing);

@@ -5,6 +5,7 @@
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
@@ -100,7 +101,7 @@ std::optional<Quote> newestAcceptedQuote(const QList<Quote> &quotes, bool owingD
     std::optional<Quote> newest;
     for (const Quote &quote : quotes) {
         if (quote.status != QuoteStatus::Accepted
-            || (owingDeposit && (!quote.depositRequired || quote.depositPaid)))
+            || (owingDeposit && (!quote.depositRequired || isDepositPaid(quote))))
             continue;
         if (!newest || lastChange(quote) > lastChange(*newest))
             newest = quote;

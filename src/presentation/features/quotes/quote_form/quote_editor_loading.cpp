@@ -4,6 +4,7 @@
 #include "core/utils/optional_text.h"
 #include "data/models/clients/client.h"
 #include "data/models/projects/project.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +39,7 @@ void keepDeposit(QuoteEditorState &state, const Quote &quote)
 {
     if (!quote.depositRequired || !quote.depositAmount)
         return;
-    if (!quote.depositPaid && quote.depositPercentage
+    if (!isDepositPaid(quote) && quote.depositPercentage
         && std::abs(state.totals().deposit - *quote.depositAmount) < 0.005)
         return;
     state.keptDepositAmount = quote.depositAmount;
@@ -58,7 +59,7 @@ void fillFromQuote(QuoteEditorState &state, const Quote &quote, bool metric)
     state.discountType = quote.discountType;
     state.paymentTerms = quote.paymentTerms.value_or(u"custom"_s);
     state.depositRequired = quote.depositRequired;
-    state.depositPaid = quote.depositPaid;
+    state.depositPaid = isDepositPaid(quote);
     state.discountAppliesToTax = quote.discountAppliesToTax.value_or(true);
     state.taxAllocationStrategy = quote.taxAllocationStrategy;
     state.invoiceDisplayMode = quote.invoiceDisplayMode;

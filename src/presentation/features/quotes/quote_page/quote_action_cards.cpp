@@ -1,6 +1,7 @@
 #include "presentation/features/quotes/quote_page/quote_action_cards.h"
 
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ QList<QuoteAction> quoteActionsFor(const Quote &quote, QuoteActionRights rights)
     if (status == QuoteStatus::Accepted || status == QuoteStatus::Sent)
         offer(actions, QuoteAction::CreateOrder);
     // A paid deposit holds the acceptance: the client paid on it.
-    if (status == QuoteStatus::Accepted && !quote.depositPaid)
+    if (status == QuoteStatus::Accepted && !isDepositPaid(quote))
         offer(actions, QuoteAction::CancelAcceptance);
     offer(actions, QuoteAction::Share);
     return actions;

@@ -77,7 +77,9 @@ QLabel *boldAmount(const QString &text, const QColor &color)
 {
     auto *label = new QLabel(text);
     label->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(700)));
-    setTextColor(label, readableAccent(color));
+    // Read again for the theme in force after it changes: a tint kept from the other theme
+    // cannot be read.
+    keepAccentText(label, color);
     return label;
 }
 

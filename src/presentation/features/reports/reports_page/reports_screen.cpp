@@ -15,6 +15,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/company/company_timezone_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/stored_file_fetch.h"
@@ -385,9 +386,16 @@ void ReportsScreen::chooseExport()
         runExport(chosen->toString(), reports.value());
 }
 
-void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &reports)
+void ReportsScreen::runExport(const QString &kind, const AnalyticsReports &shown)
 {
     const AppLocalizations l10n = pageTexts(this);
+    // The file names each activity type as the tab does, in the user's language: the company's
+    // own name of its type, a built-in type's in the catalogue's, never the server's label.
+    AnalyticsReports reports = shown;
+    const ActivityTypeLookup types = _scope.read(activityTypeLookupProvider);
+    for (ActivityTypeBreakdown &type : reports.pendingActivities.byType)
+        if (!type.type.isEmpty())
+            type.label = types.activityTypeChromeForKey(l10n, type.type).label;
     const ReportMoney money = reportMoney(_scope, kCurrencyDecimals, reports.currency);
     const QTimeZone zone = TimezoneService::getLocation(_scope.read(companyTimezoneProvider));
     const QString stamp = QString::number(_scope.read(appClockProvider)->now().toMSecsSinceEpoch());

@@ -536,6 +536,9 @@ QWidget *EmailTemplateSettingsScreen::buildPreviewPanel()
     _previewBody = new QStackedWidget;
     _previewHtml = new HtmlPreviewWidget(l10n, std::nullopt);
     _previewHtml->setObjectName(u"emailLookPreview"_s);
+    // The logo the mails carry is one of the backend's own pictures.
+    _previewHtml->showPicturesFrom(
+        backendWebOrigin(_scope.read(httpClientProvider)->options().baseUrl));
     auto *waiting = new QLabel(texts::loadingPreview(l10n));
     waiting->setAlignment(Qt::AlignCenter);
     _previewError = new ErrorState({});

@@ -130,7 +130,9 @@ QList<QWidget *> TaxRatesTable::cells(int row)
             { .label = texts::defaultBadge(l10n), .variant = BadgeVariant::info });
         badge->setObjectName(u"taxRateDefault"_s);
         badge->setToolTip(texts::defaultTaxRate(l10n));
-        name = tableCellRow({ nameText, badge }, -1);
+        // The name takes the room the badge leaves: a cell text has no width of its own, and a
+        // row that gave the room to a stretch left the name none.
+        name = tableCellRow({ nameText, badge }, 0);
     }
     QWidget *status = statusCell(rate, l10n);
     connect(status->findChild<QAbstractButton *>(), &QAbstractButton::clicked, this,

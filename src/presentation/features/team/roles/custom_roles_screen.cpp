@@ -21,6 +21,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/page/holder_area.h"
 #include "presentation/common/widgets/page/list_page_header.h"
+#include "presentation/common/widgets/page/page_back_button.h"
 #include "presentation/features/team/roles/role_form_rules.h"
 
 #include "state/container.h"
@@ -124,6 +125,8 @@ CustomRolesScreen::CustomRolesScreen(state::Scope &scope, QString companyId, QWi
     const ui::Theme &theme = ui::theme();
     auto *header = new ListPageHeader(u"customRoles"_s, texts::customRoles(l10n));
     header->layout()->setContentsMargins({});
+    header->setLeading(
+        pageBackButton(this, u"customRolesBack"_s, locationOf(routeids::companyTeam)));
     ui::IconButton *add = header->addAction(u"add"_s, u"customRolesAdd"_s, texts::createRole(l10n));
     connect(add, &ui::IconButton::clicked, this, [this] { openForm(nullptr); });
     ui::column(this, theme.spacing.sm, { header, _body }, theme.spacing.page)

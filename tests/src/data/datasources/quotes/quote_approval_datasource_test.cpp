@@ -98,13 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Requests, CrmApprovalShapes,
                                        .skipClientNotification = true,
                                        .skipRequestDeposit = true,
                                        .confirmSupersede = true,
+                                       .supersedesQuoteId = u"q0"_s,
                                        .paymentAction = u"refund"_s,
                                        .refundDifference = true,
                                        .activityOverrides
                                        = Json::array({ { { "type", "install" } } }) });
                            }),
             "POST", u"/quotes/q1/mark-accepted"_s,
-            R"({"notes":"","skip_client_notification":true,"skip_request_deposit":true,"confirm_supersede":true,"payment_action":"refund","refund_difference":true,"activity_overrides":[{"type":"install"}]})" },
+            R"({"notes":"","skip_client_notification":true,"skip_request_deposit":true,"confirm_supersede":true,"supersedes_quote_id":"q0","payment_action":"refund","refund_difference":true,"activity_overrides":[{"type":"install"}]})" },
         ApprovalShapeCase { "cancelAcceptanceWithoutReason",
             ignoringResult([](CrmTestSources &crm) {
                 return crm.quotes.cancelQuoteAcceptance(u"q1"_s, QString());

@@ -1,3 +1,4 @@
+#include "data/labels/mail_labels.h"
 #include "data/models/administration/api_token.h"
 #include "data/models/administration/audit_log.h"
 #include "data/models/administration/email_log.h"
@@ -5,6 +6,7 @@
 #include "data/models/messaging/sms_template.h"
 
 #include "core/utils/json/json_io.h"
+#include "l10n/app_localizations.h"
 #include "src/core/utils/json_read_outcome.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,7 @@ struct LabelCase {
     const char *name;
     const char *type;
     const char *emailLabel;
+    const char *emailLabelInPortuguese;
     const char *smsLabel;
 };
 
@@ -77,21 +80,26 @@ class LogTypeLabels : public testing::TestWithParam<LabelCase> { };
 
 TEST_P(LogTypeLabels, MatchTheWholeTypeExactly)
 {
-    EmailLog email;
-    email.type = QString::fromUtf8(GetParam().type);
+    const QString type = QString::fromUtf8(GetParam().type);
     SmsLog sms;
-    sms.type = email.type;
-    EXPECT_EQ(email.typeLabel(), QString::fromUtf8(GetParam().emailLabel));
+    sms.type = type;
+    EXPECT_EQ(
+        mailTypeLabel(type, AppLocalizations(u"en"_s)), QString::fromUtf8(GetParam().emailLabel));
+    EXPECT_EQ(mailTypeLabel(type, AppLocalizations(u"pt"_s, u"BR"_s)),
+        QString::fromUtf8(GetParam().emailLabelInPortuguese));
     EXPECT_EQ(sms.typeLabel(), QString::fromUtf8(GetParam().smsLabel));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LogTypeLabels,
-    testing::Values(LabelCase { "magicLink", "magic_link", "Portal Access", "SMS" },
+    testing::Values(
+        LabelCase { "magicLink", "magic_link", "Portal Access", "Acesso ao Portal", "SMS" },
+        LabelCase { "stageNotification", "stage_notification", "Stage Notification",
+            "Notificação de Etapa", "Stage Update" },
+        LabelCase { "quote", "quote", "Quote", "Orçamento", "Quote" },
         LabelCase {
-            "stageNotification", "stage_notification", "Stage Notification", "Stage Update" },
-        LabelCase { "quote", "quote", "Quote", "Quote" },
-        LabelCase { "otherCase", "Quote", "Quote", "SMS" },
-        LabelCase { "unknown", "weekly_digest", "weekly_digest", "SMS" }),
+            "depositRequest", "deposit_request", "Deposit Request", "Pedido de Sinal", "SMS" },
+        LabelCase { "otherCase", "Quote", "Quote", "Quote", "SMS" },
+        LabelCase { "unknown", "weekly_digest", "weekly_digest", "weekly_digest", "SMS" }),
     CaseName());
 
 TEST(SmsLog, NeedsMessageAndCompany)

@@ -22,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(Json, CompanyRead,
         ReadCase<Company> { "defaults", R"({"id":5,"user_id":"u1","name":"Oak"})", Outcome::Value,
             [](const Company &c) {
                 EXPECT_EQ(c.id, u"5"_s);
-                EXPECT_EQ(c.country, u"US"_s);
+                EXPECT_FALSE(c.country) << "a company naming no country is of none";
                 EXPECT_EQ(c.taxName, u"Sales Tax"_s);
                 EXPECT_TRUE(c.taxesEnabled);
                 EXPECT_EQ(c.approvalStatus, ApprovalStatus::Pending);

@@ -36,6 +36,18 @@ INSTANTIATE_TEST_SUITE_P(Json, QuoteLineItemRead,
                 EXPECT_EQ(line.qty, 1.0);
                 EXPECT_EQ(line.discountType, u"none"_s);
             } },
+        ReadCase<QuoteLineItem> { "olderNamesReadAsTheNewer",
+            R"({"quantity":3,"price":"420.5","qty":null})", Outcome::Value,
+            [](const QuoteLineItem &line) {
+                EXPECT_EQ(line.qty, 3.0);
+                EXPECT_EQ(line.unitPrice, 420.5);
+            } },
+        ReadCase<QuoteLineItem> { "newerNamesBeforeTheOlder",
+            R"({"qty":2,"quantity":3,"unit_price":10,"price":12})", Outcome::Value,
+            [](const QuoteLineItem &line) {
+                EXPECT_EQ(line.qty, 2.0);
+                EXPECT_EQ(line.unitPrice, 10.0);
+            } },
         ReadCase<QuoteLineItem> { "areaUnitsCutTowardZero", R"({"area_units":2.9})", Outcome::Value,
             [](const QuoteLineItem &line) { EXPECT_EQ(line.areaUnits, 2); } },
         ReadCase<QuoteLineItem> { "modsNull", R"({"mods":null})", Outcome::Value,

@@ -78,7 +78,7 @@ TEST(CountertopSheetMail, DefaultMessageInPortuguese)
     EXPECT_EQ(countertopSheetMessage(sheetOf({ 72, 96 }),
                   { .title = u"Cozinha Lee"_s, .userName = u"Ana Souza"_s }, portuguese),
         u"Olá,\n\nSegue anexa a folha de fabricação do tampo de Cozinha Lee: 2 peças, "
-        u"28.00 sq ft.\n\nAvise-me se precisar de mais alguma coisa para orçar ou fazer o "
+        u"28,00 pés².\n\nAvise-me se precisar de mais alguma coisa para orçar ou fazer o "
         u"gabarito.\n\nObrigado,\nAna Souza"_s);
 }
 

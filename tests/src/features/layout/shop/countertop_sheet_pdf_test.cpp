@@ -140,11 +140,12 @@ TEST(CountertopSheetPdf, IsWrittenInTheUsersLanguageWithItsDateOrder)
         { QLocale(QLocale::Portuguese, QLocale::Brazil),
             { u"FOLHA DE FABRICAÇÃO DO TAMPO"_s, u"07/03/2025"_s, u"Não escolhido"_s,
                 u"1 recorte de pia"_s, u"PEÇA 1 · WALL 1"_s, u"Pia (SB36)"_s, u"Contra a parede"_s,
-                u"faça o gabarito na obra antes de cortar"_s } },
+                u"faça o gabarito na obra antes de cortar"_s, u"pés²"_s, u"pés lineares"_s } },
         { QLocale(QLocale::Spanish, QLocale::Spain),
             { u"HOJA DE FABRICACIÓN DE LA ENCIMERA"_s, u"07/03/2025"_s, u"Sin elegir"_s,
                 u"1 recorte de fregadero"_s, u"PIEZA 1 · WALL 1"_s, u"Fregadero (SB36)"_s,
-                u"Contra la pared"_s, u"haga la plantilla en obra antes de cortar"_s } },
+                u"Contra la pared"_s, u"haga la plantilla en obra antes de cortar"_s, u"pies²"_s,
+                u"pies lineales"_s } },
     };
     for (const auto &c : cases) {
         const QByteArray bytes = buildCountertopSheetPdf(sheet, infoOn(QDate(2025, 3, 7)),
@@ -162,7 +163,7 @@ TEST(CountertopSheetPdf, IsWrittenInTheUsersLanguageWithItsDateOrder)
             EXPECT_TRUE(reading.text.contains(text))
                 << c.locale.name().toStdString() << ": " << text.toStdString();
         for (const QString &english : { u"03/07/2025"_s, u"Finished edge"_s, u"PIECE"_s,
-                 u"Not selected"_s, u"Against wall"_s, u"Dimensions in"_s })
+                 u"Not selected"_s, u"Against wall"_s, u"Dimensions in"_s, u"sq ft"_s, u" lf"_s })
             EXPECT_FALSE(reading.text.contains(english))
                 << c.locale.name().toStdString() << ": " << english.toStdString();
     }

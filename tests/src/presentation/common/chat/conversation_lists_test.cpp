@@ -42,7 +42,7 @@ protected:
     std::vector<state::Subscription> held;
 };
 
-TEST_F(ConversationListsTest, LiveChatsJoinBothListsAndSurviveOneFailing)
+TEST_F(ConversationListsTest, LiveChatsJoinBothListsAndFailWithEither)
 {
     // The visitor's chat comes in both answers: listed once, where the internal one stands,
     // with the external record.
@@ -69,9 +69,9 @@ TEST_F(ConversationListsTest, LiveChatsJoinBothListsAndSurviveOneFailing)
     container.invalidate(liveChatConversationsProvider);
     ASSERT_TRUE(
         testsupport::waitUntil([&] { return requestsTo(u"/conversations"_s) == before + 2; }));
+    // The external list's chats alone would read as all there are: the list fails instead.
     const auto afterFailure = hold(liveChatConversationsProvider);
-    ASSERT_TRUE(afterFailure.hasValue());
-    EXPECT_EQ(listIds(afterFailure.value()), QStringList { u"w1"_s });
+    EXPECT_TRUE(afterFailure.hasError());
 }
 
 TEST_F(ConversationListsTest, TeamListKeepsProjectChatsOnlyWhileTheirLatestIsInternal)

@@ -131,7 +131,7 @@ TEST_P(EmailWithoutBody, ShowsTheSmallAlertWithNotAvailable)
     EXPECT_EQ(dialog->findChild<QLabel *>(u"emailAlertTitle"_s)->text(), GetParam().title);
     const QString texts = labelTexts(dialog);
     for (const QString &line :
-        { u"Recipient: ana@client.example"_s, u"Status: sent"_s, u"Not available"_s }) {
+        { u"Recipient: ana@client.example"_s, u"Status: Sent"_s, u"Not available"_s }) {
         EXPECT_TRUE(texts.contains(line)) << line.toStdString();
     }
     EXPECT_EQ(dialog->findChild<HtmlPreviewWidget *>(), nullptr);

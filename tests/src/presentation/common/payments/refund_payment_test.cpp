@@ -242,6 +242,24 @@ TEST_F(RefundFlow, QuickBooksChargeIsRefundedFirstThenRecorded)
         << "the charge first, with its id trimmed";
 }
 
+// The card was charged the payment and its card fee: the fee went back with the money, which the
+// answer says. The payment records what of it was its own, and the user is told of the fee.
+TEST_F(RefundFlow, ACardFeeGivenBackIsSaidAndNotRecordedOnThePayment)
+{
+    QbPaymentTransaction transaction;
+    transaction.amount = 51.5;
+    transaction.feeRefunded = 1.5;
+    answer("POST", u"/quickbooks/payments/refund/ch_1"_s,
+        Json { { "transaction", transaction.toJson() } });
+    answerRecorded(50);
+    start(payment(u"stripe"_s, u"ch_1"_s, u"qb-9"_s));
+    refundTyped(u"5000"_s);
+    EXPECT_EQ(outcome(), std::optional(true));
+    EXPECT_EQ(server.requests().last().json()["amount"], 50.0);
+    EXPECT_EQ(snackText(),
+        u"Refund processed: $51.50 went back to the card, $1.50 of it the card fee."_s);
+}
+
 struct FailureCase {
     const char *name;
     std::optional<QString> transactionId;
@@ -272,8 +290,9 @@ TEST_P(RefundFailures, StopBeforeRecordingWhatDidNotHappen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Injected, RefundFailures,
-    testing::Values(FailureCase { "missingChargeId", u"  "_s, 0, "", 0,
-                        u"QuickBooks refund unavailable: missing charge ID on this payment."_s, 0 },
+    testing::Values(
+        FailureCase { "missingChargeId", u"  "_s, 0, "", 0,
+            u"This payment cannot be refunded in QuickBooks: it has no charge ID."_s, 0 },
         FailureCase { "declined", u"ch_1"_s, 402, "Card closed", 0, u"Card closed"_s, 0 },
         FailureCase {
             "recordRefused", std::nullopt, 0, "", 422, u"The refund must be above zero."_s, 1 }),

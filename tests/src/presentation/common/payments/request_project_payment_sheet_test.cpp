@@ -29,7 +29,11 @@ protected:
         answer("GET", u"/payment-gateways"_s, Json::array());
         page = new QWidget(&window);
         sheet = new RequestProjectPaymentSheet(container,
-            { .projectId = u"9"_s, .clientId = u"3"_s, .clientName = u"Ann Lee"_s }, page);
+            { .projectId = u"9"_s,
+                .clientId = u"3"_s,
+                .clientName = u"Ann Lee"_s,
+                .mayCharge = true },
+            page);
         sheet->open();
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
+#include "presentation/common/quotes/pdf/quote_pdf_gathering.h"
 #include "presentation/common/quotes/pdf/quote_pdf_layout.h"
 #include "support/outside_program.h"
 #include "support/render_folder.h"
@@ -474,7 +475,8 @@ struct TaxLinesCase {
     std::optional<QString> idLabel;
     QString taxLine;
     QString idLine;
-    QString country = u"US"_s;
+    std::optional<QString> country = u"US"_s;
+    QString absent = QString(); // a word another country's document would print
 };
 
 class QuotePdfTaxLines : public testing::TestWithParam<TaxLinesCase> { };
@@ -504,12 +506,18 @@ TEST_P(QuotePdfTaxLines, NameTheRateAndTheTaxId)
     EXPECT_TRUE(QRegularExpression(c.taxLine).match(reading.text).hasMatch())
         << reading.text.toStdString();
     EXPECT_TRUE(reading.text.contains(c.idLine)) << reading.text.toStdString();
+    if (!c.absent.isEmpty())
+        EXPECT_FALSE(reading.text.contains(c.absent)) << reading.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, QuotePdfTaxLines,
     testing::Values(
         TaxLinesCase { "usSalesTax", "en", "USD", 7.25, 130.5, std::nullopt, std::nullopt,
             u"Tax \\(7\\.25%\\):\\s+\\$130\\.50"_s, u"EIN / Tax ID 12.345.678/0001-90"_s },
+        // A company that names no country is not taken for an American one.
+        TaxLinesCase { "noCountry", "en", "USD", 7.25, 130.5, std::nullopt, std::nullopt,
+            u"Tax \\(7\\.25%\\):\\s+\\$130\\.50"_s, u"Tax ID 12.345.678/0001-90"_s, std::nullopt,
+            u"EIN"_s },
         TaxLinesCase { "usVat", "en", "USD", 20, 360, u"vat"_s, u" VAT No. "_s,
             u"VAT \\(20%\\):\\s+\\$360\\.00"_s, u"VAT No. 12.345.678/0001-90"_s },
         TaxLinesCase { "brazilianShop", "pt", "BRL", 17.5, 315, u"br"_s, std::nullopt,
@@ -549,5 +557,79 @@ TEST(QuotePdfDocument, FileNameFallsBackToTheId)
     inputs.fileNameOverride = u"custom"_s;
     EXPECT_EQ(quotePdfFileName(inputs), u"custom.pdf"_s);
 }
+
+} // namespace quotepdfdocumenttest
+
+namespace quotepdfdocumenttest {
+
+// The heading of an area of several identical units counts them in the document's language.
+TEST(QuotePdfDocument, AnAreaOfSeveralUnitsIsCountedInTheDocumentsLanguage)
+{
+    for (const auto &[language, heading] :
+        { std::pair { "en", "Bath × 3 units" }, { "pt", "Bath × 3 unidades" } }) {
+        QuotePdfInputs inputs;
+        Json json = fixtureQuote(0).toJson();
+        Json shelf = line("Shelf", 6, 40, "Bath");
+        shelf["area_units"] = 3;
+        json["line_items"] = Json::array({ shelf });
+        inputs.quote = Quote::fromJson(json);
+        inputs.pricingMode = u"detailed"_s;
+        const QString text = read(build(inputs, language).bytes).text.simplified();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(heading))) << text.toStdString();
+    }
+}
+
+struct ReaderCase {
+    const char *name;
+    PdfDocumentKind kind;
+    const char *quote; // the document's JSON beside its lines
+    const char *billToClient; // the invoice's own client, when not the project's; or none
+    const char *companyLocale; // or none
+    std::optional<QString> expected;
+};
+
+class DocumentReaderLocale : public testing::TestWithParam<ReaderCase> { };
+
+// The document is written for whom its mail is: an invoice to an account in the account's
+// language, another document in its client's, else in the company's.
+TEST_P(DocumentReaderLocale, IsTheReadersOwnElseTheCompanys)
+{
+    const ReaderCase &c = GetParam();
+    Json json = fixtureQuote(0).toJson();
+    json.update(Json::parse(c.quote));
+    QuotePdfInputs inputs;
+    inputs.kind = c.kind;
+    inputs.quote = Quote::fromJson(json);
+    if (c.billToClient)
+        inputs.billToClient = Client::fromJson(Json::parse(c.billToClient));
+    if (c.companyLocale) {
+        Company company;
+        company.locale = QString::fromLatin1(c.companyLocale);
+        inputs.company = company;
+    }
+    EXPECT_EQ(documentReaderLocale(inputs), c.expected);
+}
+
+const char *const kClientInSpanish
+    = R"({"project":{"id":"p1","company_id":"c1","title":"Oak kitchen",
+        "client":{"id":"k1","company_id":"c1","name":"Ana","locale":"es-ES"}}})";
+
+INSTANTIATE_TEST_SUITE_P(Readers, DocumentReaderLocale,
+    testing::Values(ReaderCase { "quoteOfAClient", PdfDocumentKind::quote, kClientInSpanish,
+                        nullptr, "pt-BR", u"es-ES"_s },
+        ReaderCase { "quoteOfAClientWithoutOne", PdfDocumentKind::quote, "{}", nullptr, "pt-BR",
+            u"pt-BR"_s },
+        ReaderCase { "invoiceOfItsOwnClient", PdfDocumentKind::invoice, kClientInSpanish,
+            R"({"id":"k2","company_id":"c1","name":"Bruno","locale":"en-US"})", "pt-BR",
+            u"en-US"_s },
+        ReaderCase { "invoiceToAnAccount", PdfDocumentKind::invoice,
+            R"({"bill_to_type":"account","bill_to_account":{"id":"a1","locale":"en-US"}})", nullptr,
+            "pt-BR", u"en-US"_s },
+        ReaderCase { "invoiceToAnAccountWithoutOne", PdfDocumentKind::invoice,
+            R"({"bill_to_type":"account","bill_to_account":{"id":"a1"}})", nullptr, "pt-BR",
+            u"pt-BR"_s },
+        ReaderCase {
+            "noneNamesOne", PdfDocumentKind::invoice, "{}", nullptr, nullptr, std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace quotepdfdocumenttest

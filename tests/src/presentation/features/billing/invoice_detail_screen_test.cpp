@@ -6,6 +6,7 @@
 #include "../auth/screens/shop_measures.h"
 
 #include "core/network/api_client.h"
+#include "core/services/timezone_service.h"
 #include "core/utils/file_download_helper.h"
 #include "core/utils/numbers/typed_amount.h"
 #include "presentation/common/files/stored_file_fetch.h"
@@ -54,6 +55,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -432,7 +434,8 @@ TEST_F(InvoicePageTest, TheExportDialogPreviewsTheInvoicesDocument)
 }
 
 // The print template set as the default starts an invoice's export as it starts a quote's: its
-// whole look makes the document, its title and its footer among it.
+// whole look makes the document, its footer among it; its title names a quote, and the invoice
+// keeps its own.
 TEST_F(InvoicePageTest, TheExportStartsFromTheDefaultPrintTemplate)
 {
     const QString company = container.read(authProvider).user->company->id;
@@ -444,8 +447,9 @@ TEST_F(InvoicePageTest, TheExportStartsFromTheDefaultPrintTemplate)
     openInvoice(invoice("sent"));
     const QString text = previewedPdfText();
     ASSERT_FALSE(text.isEmpty());
-    for (const QString &shown : { u"STATEMENT"_s, u"Oak Kitchens statement footer"_s })
+    for (const QString &shown : { u"INVOICE"_s, u"Oak Kitchens statement footer"_s })
         EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in:\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u"STATEMENT"_s)) << text.toStdString();
 }
 
 // An invoice of a total and no lines, as an import or a lump sum comes, reads on its page and in
@@ -1145,6 +1149,43 @@ TEST_F(InvoicePageTest, EachInvoiceShowsItsOwnMailsWithTheirStatusInTheUsersLang
     ASSERT_TRUE(appears("invoiceNoCommunication"));
     EXPECT_EQ(shownNamed("invoiceCommunicationStatus"), nullptr);
     EXPECT_EQ(shownNamed("invoiceCommunicationResend"), nullptr);
+}
+
+// A Brazilian company's mail reads as every page of the company lists its mails: at its time in
+// the company's zone, not the user's (UTC), and why it failed in the company's language.
+TEST_F(InvoicePageTest, AMailReadsInTheCompanysZoneAndLanguage)
+{
+    const std::string id = invoice("sent");
+    const QString company = container.read(authProvider).user->company->id;
+    testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->put(u"/companies/"_s + company,
+                Json { { "timezone", "America/Sao_Paulo" }, { "locale", "pt-BR" } }));
+    testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    // The zones are read once the program has started.
+    testsupport::awaitTask(TimezoneService::initialize());
+    post(u"/invoices/"_s + QString::fromStdString(id) + u"/send"_s,
+        Json { { "email", "marta@lima.invalid" } });
+    const Json logs = testsupport::awaitTask(
+        container.read(apiClientProvider)
+            ->get(u"/email-logs?invoice_id="_s + QString::fromStdString(id)))
+                          .data["data"];
+    ASSERT_EQ(logs.size(), 1u) << logs.dump();
+    const QDateTime sent = QDateTime::fromString(
+        QString::fromStdString(logs[0]["created_at"].get<std::string>()), Qt::ISODateWithMs);
+    const QString inSaoPaulo = sent.toTimeZone(QTimeZone("America/Sao_Paulo")).toString(u"HH:mm"_s);
+    openInvoice(id, QSize(1280, 900), QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const auto text = [this](const char *name) {
+        const auto *label = qobject_cast<const QLabel *>(shownNamed(name));
+        return label ? label->text() : QString();
+    };
+    ASSERT_TRUE(appears("invoiceCommunicationDate"));
+    EXPECT_TRUE(text("invoiceCommunicationDate").contains(inSaoPaulo))
+        << text("invoiceCommunicationDate").toStdString() << " at " << inSaoPaulo.toStdString();
+    ASSERT_TRUE(appears("invoiceCommunicationFailure"));
+    EXPECT_EQ(text("invoiceCommunicationFailure"),
+        u"O domínio do destinatário não existe: o e-mail para marta@lima.invalid não pode ser "
+        "entregue."_s);
 }
 
 struct LookCase {

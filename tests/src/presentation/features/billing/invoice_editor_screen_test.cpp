@@ -108,6 +108,56 @@ protected:
         }
     }
 
+    /// Has the documents the user saves go to `folder`: the path a download is written to.
+    QString savingInto(const testsupport::TemporaryDataFolder &folder)
+    {
+        const QString target = folder.filePath(u"invoice.pdf"_s);
+        container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
+        container.overrideWithValue(fileSaveChooserProvider,
+            FileDownloadHelper::SaveLocationChooser(
+                [target](const QString &) { return std::optional(target); }));
+        return target;
+    }
+
+    /// The order made from a sent quote of the project with `lines`: its answer, which holds the
+    /// invoice the order made.
+    Json orderMadeOf(const Json &lines)
+    {
+        const Json quote = post(u"/quotes"_s,
+            Json { { "project_id", projectId.toStdString() },
+                { "client_id", clientId.toStdString() }, { "status", "sent" },
+                { "line_items", lines } });
+        return testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->post(u"/orders/from-quote/"_s + idOf(quote), Json::object()))
+            .data;
+    }
+
+    /// Downloads the document of the invoice page shown, from its menu, to `target` (where the
+    /// save chooser sends it), and gives its text.
+    QString downloadedPdfText(const QString &target)
+    {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->data().toString() == u"download"_s)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(window->findChild<QWidget *>(u"invoiceDetailMenu"_s), Qt::LeftButton);
+        QWidget *generate = nullptr;
+        EXPECT_TRUE(waitUntil([&] {
+            generate = window->findChild<QWidget *>(u"compactPdfExportGenerate"_s);
+            return generate && generate->isVisible();
+        }));
+        if (!generate)
+            return {};
+        QTest::mouseClick(generate, Qt::LeftButton);
+        EXPECT_TRUE(waitUntil([&] { return QFile::exists(target); }, std::chrono::seconds(30)));
+        return testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, target, u"-"_s })
+            .out.simplified();
+    }
+
     QString clientId;
     QString projectId;
 };
@@ -144,12 +194,8 @@ TEST_F(InvoiceEditorTest, TheServersTotalsEqualTheEditorsForThreeTaxedLines)
 // page's menu downloads prints the same subtotal, discount, tax and total.
 TEST_F(InvoiceEditorTest, ADiscountedInvoiceReadsTheSameInTheEditorOnThePageAndInItsPdf)
 {
-    testsupport::TemporaryDataFolder folder;
-    const QString target = folder.filePath(u"invoice.pdf"_s);
-    container.overrideWithValue(fileCopiesFolderProvider, folder.filePath(u"copies"_s));
-    container.overrideWithValue(fileSaveChooserProvider,
-        FileDownloadHelper::SaveLocationChooser(
-            [&](const QString &) { return std::optional(target); }));
+    const testsupport::TemporaryDataFolder folder;
+    const QString target = savingInto(folder);
     open(u"/invoices/create?projectId="_s + projectId, QLocale(QLocale::English), QSize(1280, 900));
     ASSERT_TRUE(waitUntil([&] { return editor() && editor()->draft().clientId == clientId; }));
     typeThreeLines();
@@ -197,23 +243,8 @@ TEST_F(InvoiceEditorTest, ADiscountedInvoiceReadsTheSameInTheEditorOnThePageAndI
         { u"Total"_s, money(figures.total) } };
     EXPECT_EQ(shown, expected);
 
-    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
-        for (QAction *action : menu->actions()) {
-            if (action->data().toString() == u"download"_s)
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    QTest::mouseClick(window->findChild<QWidget *>(u"invoiceDetailMenu"_s), Qt::LeftButton);
-    QWidget *generate = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        generate = window->findChild<QWidget *>(u"compactPdfExportGenerate"_s);
-        return generate && generate->isVisible();
-    }));
-    QTest::mouseClick(generate, Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return QFile::exists(target); }, std::chrono::seconds(30)));
-    const QString pdf = testsupport::runProgram(u"pdftotext"_s, { u"-layout"_s, target, u"-"_s })
-                            .out.simplified();
+    QString pdf;
+    ASSERT_NO_FATAL_FAILURE(pdf = downloadedPdfText(target));
     for (const QString &value : expected)
         EXPECT_TRUE(pdf.contains(value)) << value.toStdString() << " in " << pdf.toStdString();
 }
@@ -233,13 +264,7 @@ TEST_F(InvoiceEditorTest, ATaxChangedOnAnInvoiceOfALineDiscountedOrderKeepsItsDi
         { "name", "Shaker door" }, { "qty", 2 }, { "unit_price", 120.1 }, { "tax_rate", 8.25 } });
     lines.push_back(Json { { "name", "Hinge" }, { "qty", 2.5 }, { "unit_price", 4.35 },
         { "discount_type", "fixed" }, { "discount_value", 1.99 }, { "tax_rate", 8.25 } });
-    const Json quote = post(u"/quotes"_s,
-        Json { { "project_id", projectId.toStdString() }, { "client_id", clientId.toStdString() },
-            { "status", "sent" }, { "line_items", lines } });
-    const Json made
-        = testsupport::awaitTask(container.read(apiClientProvider)
-                                     ->post(u"/orders/from-quote/"_s + idOf(quote), Json::object()))
-              .data;
+    const Json made = orderMadeOf(lines);
     ASSERT_TRUE(made.contains("invoice")) << made.dump();
     const QString invoiceId = idOf(made["invoice"]);
     // A discount line's price is its total, in cents.
@@ -283,6 +308,9 @@ TEST_F(InvoiceEditorTest, ATaxChangedOnAnInvoiceOfALineDiscountedOrderKeepsItsDi
     }
     EXPECT_EQ(discounts, (QStringList { u"Discount on Shaker door"_s, u"Discount on Hinge"_s }))
         << saved.dump();
+    // The rate the document names is the one picked.
+    for (const Json &line : saved["line_items"])
+        EXPECT_EQ(line.value("tax_rate", Json()), Json(6)) << line.dump();
 
     const QString total = QLocale(QLocale::English)
                               .toCurrencyString(documentfigures::fromCents(figures.total), u"$"_s);
@@ -297,6 +325,45 @@ TEST_F(InvoiceEditorTest, ATaxChangedOnAnInvoiceOfALineDiscountedOrderKeepsItsDi
         ASSERT_NE(type, nullptr) << name;
         EXPECT_EQ(type->currentText(), u"Discount"_s) << name;
     }
+}
+
+// An invoice of an order taxed at the city's rate, one of its lines edited: each line keeps the
+// rate it is taxed at, and the document's tax line still names it.
+TEST_F(InvoiceEditorTest, AnEditedLineKeepsTheRateItsDocumentPrints)
+{
+    const testsupport::TemporaryDataFolder folder;
+    const QString target = savingInto(folder);
+    Json lines = Json::array();
+    lines.push_back(Json {
+        { "name", "Shaker door" }, { "qty", 3 }, { "unit_price", 120.1 }, { "tax_rate", 8.25 } });
+    lines.push_back(Json {
+        { "name", "Quartz top" }, { "qty", 2.5 }, { "unit_price", 64.35 }, { "tax_rate", 8.25 } });
+    const Json made = orderMadeOf(lines);
+    ASSERT_TRUE(made.contains("invoice")) << made.dump();
+    const QString invoiceId = idOf(made["invoice"]);
+
+    open(u"/invoices/edit/"_s + invoiceId, QLocale(QLocale::English), QSize(1280, 900));
+    ASSERT_TRUE(waitUntil([&] {
+        return editor() && editor()->draft().lines.size() == 2
+            && window->findChild<AppFormField *>(u"invoiceLineQuantity0"_s);
+    }));
+    type(u"invoiceLineQuantity0"_s, u"4"_s);
+    clickWhenEnabled("invoiceEditorSave");
+    ASSERT_TRUE(waitUntil([&] { return !editor(); }, std::chrono::seconds(10)));
+    const Json saved = get(u"/invoices/"_s + invoiceId);
+    ASSERT_DOUBLE_EQ(saved["line_items"][0]["quantity"].get<double>(), 4) << saved.dump();
+    for (const Json &line : saved["line_items"])
+        EXPECT_EQ(line.value("tax_rate", Json()), Json(8.25)) << saved.dump();
+
+    // Narrow, where the page's menu downloads the document.
+    open(u"/invoices/detail/"_s + invoiceId, QLocale(QLocale::English), QSize(700, 900));
+    ASSERT_TRUE(waitUntil([&] {
+        auto *summary = window->findChild<QWidget *>(u"invoiceSummaryCard"_s);
+        return summary && summary->isVisible();
+    }));
+    QString pdf;
+    ASSERT_NO_FATAL_FAILURE(pdf = downloadedPdfText(target));
+    EXPECT_TRUE(pdf.contains(u"8.25%"_s)) << pdf.toStdString();
 }
 
 // An invoice written from an order, as the project's billing tree opens it: the order's lines

@@ -5,13 +5,18 @@
 
 #include "core/network/api_client.h"
 #include "data/models/quotes/document_template.h"
+#include "data/repositories/quotes/document_template_repository.h"
+#include "data/repositories/quotes/document_template_repository_provider.h"
+#include "l10n/app_localizations.h"
 #include "presentation/common/company/document_starter_sheet.h"
+#include "presentation/common/company/document_starter_templates.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 #include "presentation/features/billing/invoice_send/invoice_send_choices.h"
 #include "presentation/features/billing/invoice_send/send_invoice_dialog.h"
 
 #include "support/mail_file.h"
 #include "support/outside_program.h"
+#include "support/smtp_sink.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -76,6 +81,30 @@ TEST(InvoicePdfLayouts, ATemplatesLayoutAndThePayloadsLayouts)
         QList<Json> { Json::object() });
     const Json two { { "pdf_layouts", Json::array({ layout, 7, Json { { "label", "B" } } }) } };
     EXPECT_EQ(invoicePdfLayouts(two).size(), 2);
+}
+
+// Opens the send dialog of the invoice whose page `window` shows with the page's Send, as the
+// mouse does; `dialog` is the dialog once it shows.
+void openSendDialog(QWidget *window, SendInvoiceDialog *&dialog)
+{
+    ASSERT_TRUE(waitUntil([&] {
+        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
+        return send && send->isVisible();
+    }));
+    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] {
+        dialog = window->findChild<SendInvoiceDialog *>();
+        return dialog && dialog->isVisible();
+    }));
+}
+
+// Sends the invoice whose page `window` shows, with the mouse: the page's Send, then the
+// dialog's as it opens.
+void sendFromItsPage(QWidget *window)
+{
+    SendInvoiceDialog *dialog = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openSendDialog(window, dialog));
+    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
 }
 
 class InvoiceSendTest : public authtest::AuthScreenTest {
@@ -151,16 +180,8 @@ TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
     const std::string id = invoice["id"];
     open(u"/invoices/detail/"_s + QString::fromStdString(id), QLocale(QLocale::English),
         QSize(1280, 720));
-    ASSERT_TRUE(waitUntil([&] {
-        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
-        return send && send->isVisible();
-    }));
-    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
     SendInvoiceDialog *dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        dialog = window->findChild<SendInvoiceDialog *>();
-        return dialog && dialog->isVisible();
-    }));
+    ASSERT_NO_FATAL_FAILURE(openSendDialog(window, dialog));
     ASSERT_TRUE(waitUntil([&] {
         auto *preview = dialog->findChild<QWidget *>(u"sendInvoicePreview"_s);
         return preview && preview->isVisible();
@@ -207,7 +228,8 @@ TEST_F(InvoiceSendTest, SentWithTwoPresetsKeepsTwoPdfsAndLogsTheEmail)
 }
 
 // Without invoice templates the invoice goes out in the look its export starts from, the default
-// print template's: its title and its face, not the company's Times.
+// print template's: its face, not the company's Times, but the title of an invoice, not the
+// template's, which names a quote.
 TEST_F(InvoiceSendTest, WithoutInvoiceTemplatesTheMailedInvoiceIsInTheDefaultPrintTemplate)
 {
     const QString company = container.read(authProvider).user->company->id;
@@ -225,17 +247,7 @@ TEST_F(InvoiceSendTest, WithoutInvoiceTemplatesTheMailedInvoiceIsInTheDefaultPri
                     { "unit_price", 180.5 } } }) } });
     const QString id = QString::fromStdString(invoice["id"].get<std::string>());
     open(u"/invoices/detail/"_s + id, QLocale(QLocale::English), QSize(1280, 720));
-    ASSERT_TRUE(waitUntil([&] {
-        auto *send = window->findChild<QAbstractButton *>(u"invoiceSendButton"_s);
-        return send && send->isVisible();
-    }));
-    QTest::mouseClick(window->findChild<QAbstractButton *>(u"invoiceSendButton"_s), Qt::LeftButton);
-    SendInvoiceDialog *dialog = nullptr;
-    ASSERT_TRUE(waitUntil([&] {
-        dialog = window->findChild<SendInvoiceDialog *>();
-        return dialog && dialog->isVisible();
-    }));
-    QTest::mouseClick(dialog->findChild<ui::Button *>(u"sendInvoiceSend"_s), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(sendFromItsPage(window));
     ASSERT_TRUE(waitUntil(
         [&] { return get(u"/invoices/"_s + id)["status"] == "sent"; }, std::chrono::seconds(30)));
     Json mail;
@@ -245,7 +257,8 @@ TEST_F(InvoiceSendTest, WithoutInvoiceTemplatesTheMailedInvoiceIsInTheDefaultPri
     }));
     const std::string text = mail["attachments"][0]["text"];
     const std::string fonts = mail["attachments"][0]["fonts"];
-    EXPECT_NE(text.find("STATEMENT"), std::string::npos) << text;
+    EXPECT_NE(text.find("INVOICE"), std::string::npos) << text;
+    EXPECT_EQ(text.find("STATEMENT"), std::string::npos) << text;
     EXPECT_NE(fonts.find("LiberationMono"), std::string::npos) << fonts;
     EXPECT_EQ(fonts.find("LiberationSerif"), std::string::npos) << fonts;
 }
@@ -456,5 +469,94 @@ TEST_P(InvoiceSendLook, IntoPngFilesWithReadableTexts)
 
 INSTANTIATE_TEST_SUITE_P(Looks, InvoiceSendLook, testing::Values("en", "pt_BR", "es"),
     [](const auto &info) { return std::string(info.param); });
+
+} // namespace invoicesendtest
+
+namespace invoicesendtest {
+
+struct StarterCase {
+    const char *name;
+    DocumentTemplateType type;
+    int index; // in the starters of its type
+    const char *title; // the PDF's title
+    const char *notTitle; // the starter's own title, which names another document; or none
+};
+
+// A Brazilian shop that mails through its own server, its user reading the page in English.
+class InvoiceMailedWithAStarter : public authtest::AuthScreenTest,
+                                  public testing::WithParamInterface<StarterCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sink.started()) << sink.failure().toStdString();
+        ASSERT_TRUE(useBackend({ u"--mail-authorities"_s, sink.authorities() }));
+        ASSERT_NO_FATAL_FAILURE(signInAsCompanyOwner());
+        company = container.read(authProvider).user->company->id;
+        put(u"/companies/"_s + company, Json { { "locale", "pt-BR" }, { "country", "BR" } });
+        put(u"/companies/"_s + company + u"/settings/email-template/smtp"_s,
+            Json { { "host", "127.0.0.1" }, { "port", sink.port() }, { "encryption", "tls" },
+                { "username", "oak" }, { "password", "Oak Mail 771" },
+                { "from_email", "faturas@oak.example" }, { "from_name", "Cozinhas Oak" } });
+    }
+
+    void put(const QString &path, const Json &body)
+    {
+        testsupport::awaitTask(container.read(apiClientProvider)->put(path, body));
+    }
+
+    testsupport::SmtpSink sink { u"oak"_s, u"Oak Mail 771"_s };
+    QString company;
+};
+
+// The invoice, mailed with each starter as the company's template: the PDF the client gets says
+// it is an invoice, in the company's language as its mail, whatever the look it takes; a quote's
+// template lends its look, not its title ("CONTRATO"). Only the invoice starter made to be a
+// payment receipt says so.
+TEST_P(InvoiceMailedWithAStarter, TitlesThePdfInTheCompanysLanguage)
+{
+    const StarterCase &c = GetParam();
+    const DocumentTemplate starter
+        = documentStarterTemplates(AppLocalizations(u"pt"_s, u"BR"_s), c.type, QuotePdfSettings {})
+              .at(c.index);
+    const auto templates = container.read(documentTemplateRepositoryProvider);
+    const DocumentTemplate saved = testsupport::awaitTask(templates->save(company, starter));
+    testsupport::awaitTask(templates->setDefault(company, saved.id));
+    const QString client = postedId(
+        u"/clients"_s, Json { { "name", "João da Silva" }, { "email", "joao@cliente.example" } });
+    const QString invoice = postedId(u"/invoices"_s,
+        Json { { "status", "draft" }, { "currency", "BRL" }, { "client_id", client.toStdString() },
+            { "due_date", "2027-03-31" },
+            { "line_items",
+                Json::array({ Json { { "description", "Armário de base" }, { "quantity", 2 },
+                    { "unit_price", 180.5 } } }) } });
+    open(u"/invoices/detail/"_s + invoice, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_NO_FATAL_FAILURE(sendFromItsPage(window));
+
+    ASSERT_TRUE(waitUntil([&] { return sink.messages().size() == 1; }, std::chrono::seconds(60)));
+    const testsupport::ProgramRun read = testsupport::readMailFile(sink.messages().front());
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const Json mail = Json::parse(read.out.toStdString());
+    EXPECT_NE(mail["html"].get<std::string>().find("Valor a pagar"), std::string::npos)
+        << mail["html"];
+    ASSERT_EQ(mail["attachments"].size(), 1u) << mail.dump();
+    const QString text = QString::fromStdString(mail["attachments"][0]["text"]);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"INVOICE"_s)) << text.toStdString();
+    if (c.notTitle)
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.notTitle))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starters, InvoiceMailedWithAStarter,
+    testing::Values(StarterCase { "StandardQuote", DocumentTemplateType::Quote, 0, "FATURA" },
+        StarterCase { "QuoteWithoutQuantities", DocumentTemplateType::Quote, 1, "FATURA" },
+        StarterCase { "CustomerAgreement", DocumentTemplateType::Quote, 2, "FATURA", "CONTRATO" },
+        StarterCase { "QuotesPaymentReceipt", DocumentTemplateType::Quote, 3, "FATURA",
+            "RECIBO DE PAGAMENTO" },
+        StarterCase { "InternalQuote", DocumentTemplateType::Quote, 4, "FATURA" },
+        StarterCase { "StandardInvoice", DocumentTemplateType::Invoice, 0, "FATURA" },
+        StarterCase {
+            "InvoicesPaymentReceipt", DocumentTemplateType::Invoice, 1, "RECIBO DE PAGAMENTO" },
+        StarterCase { "InvoiceWithoutUnitPrices", DocumentTemplateType::Invoice, 2, "FATURA" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace invoicesendtest

@@ -90,10 +90,15 @@ protected:
             widgets.begin(), widgets.end(), [](QWidget *each) { return each->isVisible(); });
     }
 
+    // Clicks `widget` once it is enabled, scrolled into view first as the user would: a click
+    // lands on what stands at its place in the window.
     void click(QWidget *widget)
     {
         ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(waitUntil([widget] { return widget->isEnabled(); }));
+        for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(up))
+                scroll->ensureWidgetVisible(widget);
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
     }
 
@@ -112,6 +117,8 @@ protected:
                     list->visualItemRect(list->item(int(i))).center());
         }
         ASSERT_TRUE(waitUntil([field] { return field->overlay() == nullptr; }));
+        // The choice makes the mapping card again: what is clicked next is the new card's.
+        testsupport::settleLayouts();
     }
 
     /// Types `text` into the template name prompt that `open` shows, and saves it.
@@ -128,6 +135,38 @@ protected:
                 ->get(
                     u"/"_s + collection, { { u"per_page"_s, u"100"_s } }, http::RequestOptions {}))
             .data;
+    }
+
+    // A file of `rows` clients previewed at 1280x720, its name column mapped by hand, and the
+    // page scrolled to its bottom, where "Import data" stands; the page's scroll area, or none
+    // when the page does not scroll.
+    QScrollArea *previewScrolledToImport(const QString &name, int rows)
+    {
+        signInToBackend(true);
+        picked = pythonCsv(name, rows);
+        open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
+        click(shown<QWidget>(u"csvSelectFile"_s));
+        if (!waitUntil([this] {
+                const CsvImportState state = container.read(csvImportProvider);
+                return state.preview && !state.isLoading;
+            }))
+            return nullptr;
+        chooseIn(u"csvColumnTarget0"_s, u"name"_s);
+        if (!waitUntil([this] {
+                return csvmapping::keyOf(
+                           container.read(csvImportProvider).mapping, u"Nome do cliente"_s)
+                    == u"name"_s;
+            }))
+            return nullptr;
+        auto *button = shown<QWidget>(u"csvImportData"_s);
+        QScrollArea *scroll = nullptr;
+        for (QWidget *up = button ? button->parentWidget() : nullptr; up && !scroll;
+             up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea *>(up);
+        if (!scroll || !waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }))
+            return nullptr;
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        return scroll;
     }
 
     std::optional<PlatformFile> picked;
@@ -302,27 +341,35 @@ TEST_F(CsvImportScreenTest, TheChosenTemplateIsSavedWhereTheUserSays)
     EXPECT_TRUE(file.readLine().startsWith("name")) << "the header row of the clients' fields";
 }
 
+// Two columns chosen for one field: the later one says which column fills it already, and the
+// import waits until one of them is changed, so that neither is dropped without a word.
+TEST_F(CsvImportScreenTest, TwoColumnsForOneFieldAreRefusedAtTheMapping)
+{
+    signInToBackend(true);
+    picked = pythonCsv(u"clientes.csv"_s, 3);
+    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 900));
+    click(shown<QWidget>(u"csvSelectFile"_s));
+    ASSERT_NE(shown<QWidget>(u"csvPreviewCard"_s), nullptr);
+    chooseIn(u"csvColumnTarget2"_s, u"phone"_s);
+    chooseIn(u"csvColumnTarget4"_s, u"phone"_s);
+    auto *clash = shown<QLabel>(u"csvColumnClash4"_s);
+    ASSERT_NE(clash, nullptr);
+    EXPECT_TRUE(clash->text().contains(u"\u201cTelefone\u201d"_s)) << clash->text().toStdString();
+    EXPECT_FALSE(anyShown(u"csvColumnClash2"_s));
+    EXPECT_FALSE(shown<QWidget>(u"csvImportData"_s)->isEnabled());
+
+    chooseIn(u"csvColumnTarget4"_s, u"notes"_s);
+    ASSERT_TRUE(waitUntil([this] { return !anyShown(u"csvColumnClash4"_s); }));
+    EXPECT_TRUE(shown<QWidget>(u"csvImportData"_s)->isEnabled());
+}
+
 // "Import data" pressed at the bottom of a long page: the page stays where the user is, the
 // progress with its Cancel stands below the button and takes the focus, and so does the result.
 TEST_F(CsvImportScreenTest, TheProgressAndTheResultStandWhereImportWasPressed)
 {
-    signInToBackend(true);
-    picked = pythonCsv(u"clientes-2000.csv"_s, 2000);
-    open(locationOf(routeids::csvImport), QLocale(QLocale::English), QSize(1280, 720));
-    click(shown<QWidget>(u"csvSelectFile"_s));
-    ASSERT_TRUE(waitUntil([this] {
-        const CsvImportState state = container.read(csvImportProvider);
-        return state.preview && !state.isLoading;
-    }));
+    QScrollArea *scroll = previewScrolledToImport(u"clientes-2000.csv"_s, 2000);
+    ASSERT_NE(scroll, nullptr) << "the button lies below the first screen";
     auto *button = shown<QWidget>(u"csvImportData"_s);
-    ASSERT_NE(button, nullptr);
-    auto *scroll = qobject_cast<QScrollArea *>(button->parentWidget());
-    for (QWidget *up = button->parentWidget(); up && !scroll; up = up->parentWidget())
-        scroll = qobject_cast<QScrollArea *>(up);
-    ASSERT_NE(scroll, nullptr);
-    ASSERT_TRUE(waitUntil([scroll] { return scroll->verticalScrollBar()->maximum() > 0; }))
-        << "the button lies below the first screen";
-    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     const int at = scroll->verticalScrollBar()->value();
     const auto below = [scroll, button](QWidget *card) {
         return card->mapTo(scroll->widget(), QPoint()).y()
@@ -358,6 +405,52 @@ TEST_F(CsvImportScreenTest, TheProgressAndTheResultStandWhereImportWasPressed)
     EXPECT_TRUE(below(result));
     EXPECT_TRUE(inView(result));
     EXPECT_GE(scroll->verticalScrollBar()->value(), at);
+}
+
+// A file of many batches, imported from the bottom of the page at 1280x720: after every batch
+// the page stands where the user pressed "Import data", with the progress and its Cancel in
+// view, and the picture shows it several batches in.
+TEST_F(CsvImportScreenTest, TheProgressStaysInViewThroughEveryBatch)
+{
+    QScrollArea *scroll = previewScrolledToImport(u"clientes-4000.csv"_s, 4000);
+    ASSERT_NE(scroll, nullptr);
+    const int at = scroll->verticalScrollBar()->value();
+
+    click(shown<QWidget>(u"csvImportData"_s));
+    qint64 seen = -1;
+    int batches = 0;
+    bool pictured = false;
+    while (container.read(csvImportProvider).isImporting) {
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const CsvImportState state = container.read(csvImportProvider);
+                return !state.isImporting || state.importProcessedRows != seen;
+            },
+            std::chrono::minutes(1)));
+        testsupport::settleLayouts();
+        const CsvImportState state = container.read(csvImportProvider);
+        if (!state.isImporting)
+            break;
+        seen = state.importProcessedRows;
+        QWidget *progress = shown<QWidget>(u"csvProgressCard"_s);
+        ASSERT_NE(progress, nullptr);
+        auto *cancel = progress->findChild<QWidget *>(u"csvCancelImport"_s);
+        ASSERT_NE(cancel, nullptr);
+        const QRect place(cancel->mapTo(scroll->viewport(), QPoint()), cancel->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(place))
+            << "the Cancel is in view after " << seen << " rows";
+        EXPECT_GE(scroll->verticalScrollBar()->value(), at) << "after " << seen << " rows";
+        if (seen > 0)
+            ++batches;
+        if (!pictured && seen >= 3 * CsvImportNotifier::kBatchSize) {
+            pictured = true;
+            render(u"csv-import-batches-en-1280"_s);
+        }
+    }
+    EXPECT_TRUE(pictured) << "the import was pictured several batches in";
+    EXPECT_GE(batches, 3);
+    ASSERT_NE(shown<QWidget>(u"csvResultCard"_s), nullptr);
+    EXPECT_EQ(shown<QLabel>(u"csvImportedCount"_s)->text(), u"4000"_s);
 }
 
 TEST_F(CsvImportScreenTest, OnlyTheFirstDroppedCsvIsPreviewedAndOtherKindsAreIgnored)

@@ -165,7 +165,8 @@ TEST_F(ImportHistoryScreenTest, AnUndoRefusedForAProjectShowsTheConflicts)
     openHistory();
     ASSERT_NE(tile(batch), nullptr);
 
-    undo(batch);
+    // The undo would be refused: the page says why without asking first.
+    click(shown(u"importBatchUndo_"_s + batch));
     auto *dialog = shown<ui::Dialog>(u"importHistoryBlockedDialog"_s);
     ASSERT_NE(dialog, nullptr);
     const QStringList texts = textsOf(dialog);
@@ -223,6 +224,43 @@ TEST_F(ImportHistoryScreenTest, AnUndoAfterAHandEditKeepsTheEditAndListsIt)
     EXPECT_NE(shown(u"importBatchUndone_"_s + batch), nullptr);
 }
 
+// Before an import of quotes and projects is undone, the question says what goes to the trash
+// and names what was edited since, edits and all; the answer yes then does it.
+TEST_F(ImportHistoryScreenTest, TheQuestionSaysWhatGoesToTheTrashWithItsEdits)
+{
+    signInToBackend(true);
+    post(u"/csv-import/json"_s,
+        Json::parse(R"({"type": "quotes", "data": [{"title": "Cozinha em L", "total": "12.450,50"},
+            {"title": "Closet da suíte", "total": "3.980,00"}, {"title": "Lavandaria",
+            "total": "1.275,90"}]})"));
+    for (const Json &quote : get(u"/quotes?per_page=100"_s))
+        if (quote["title"] == "Cozinha em L")
+            testsupport::awaitTask(
+                container.read(apiClientProvider)
+                    ->patch(u"/quotes/"_s + QString::fromStdString(quote["id"].get<std::string>()),
+                        Json { { "notes", "Tampo em quartzo" } }));
+    const QString batch
+        = QString::fromStdString(get(u"/import-batches"_s)[0]["id"].get<std::string>());
+    openHistory();
+    click(shown(u"importBatchUndo_"_s + batch));
+    ConfirmationDialogView *question = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        question = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
+        return question != nullptr;
+    }));
+    const QString said = textsOf(question).join(u'\n');
+    for (const QString &expected :
+        { u"Going to the trash, from where they can be restored: 3 quotes."_s,
+            u"These were made by the import and edited since; they go to the trash with their edits:"_s,
+            u"Cozinha em L \u00b7 Notes"_s })
+        EXPECT_TRUE(said.contains(expected)) << expected.toStdString() << "\n"
+                                             << said.toStdString();
+    EXPECT_EQ(get(u"/quotes?per_page=100"_s).size(), 3u) << "asking removed nothing";
+    click(question->findChild<QAbstractButton *>(u"confirmationConfirm"_s));
+    ASSERT_NE(shown(u"importBatchUndone_"_s + batch), nullptr);
+    EXPECT_TRUE(get(u"/quotes?per_page=100"_s).empty());
+}
+
 TEST_F(ImportHistoryScreenTest, AnswerNoSendsNothing)
 {
     signInToBackend(true);
@@ -266,6 +304,11 @@ TEST_F(ImportHistoryScreenTest, AnUndoFailingOtherwiseThanByConflictsIsShown)
                 Json::array({ { { "id", "b7" }, { "type", "clients" }, { "source", "csv" },
                     { "label", "clientes.csv" }, { "status", "completed" },
                     { "summary", { { "created", 12 }, { "updated", 0 } } } } }) } }));
+    server.script("GET", u"/api/v1/import-batches/b7/revert"_s,
+        testsupport::ScriptedReply::json(200,
+            Json { { "data",
+                { { "trash", { { "clients", 12 } } }, { "restored", 0 },
+                    { "kept_edits", Json::array() }, { "conflicts", Json::array() } } } }));
     server.script("POST", u"/api/v1/import-batches/b7/revert"_s,
         testsupport::ScriptedReply::json(
             422, Json { { "message", "This import was undone already." } }));

@@ -1,9 +1,12 @@
 #include "imports_fixture.h"
 
 #include "core/route_ids/workspace_route_ids.h"
+#include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
+
+#include <QApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -38,7 +41,7 @@ TEST_F(ImportsRender, TheHistoryReadsInEveryLanguageAndWidth)
             render(u"import_history_empty-"_s + suffix(tag, size));
         }
     const QString blocked = importThroughTheStandIn({ u"Ana Lima"_s, u"Rui Costa"_s });
-    importThroughTheStandIn({ u"Maëlle Dubois"_s });
+    const QString asked = importThroughTheStandIn({ u"Maëlle Dubois"_s });
     const QString undone = importThroughTheStandIn({ u"João Gonçalves"_s, u"Zoë Park"_s });
     testsupport::awaitTask(
         container.read(apiClientProvider)->post(u"/import-batches/"_s + undone + u"/revert"_s));
@@ -51,13 +54,25 @@ TEST_F(ImportsRender, TheHistoryReadsInEveryLanguageAndWidth)
             open(locationOf(routeids::importHistory), locale, size);
             ASSERT_NE(shown(u"importBatchUndone_"_s + undone), nullptr);
             render(u"import_history_entries-"_s + suffix(tag, size));
-            confirm([&] { click(shown(u"importBatchUndo_"_s + blocked)); }, true);
+            click(shown(u"importBatchUndo_"_s + blocked));
             auto *dialog = shown<ui::Dialog>(u"importHistoryBlockedDialog"_s);
             ASSERT_NE(dialog, nullptr);
             render(u"import_history_conflict-"_s + suffix(tag, size), dialog);
             click(dialog->findChild<ui::Button *>(u"importHistoryBlockedClose"_s));
             ASSERT_TRUE(waitUntil(
                 [&] { return !window->findChild<ui::Dialog *>(u"importHistoryBlockedDialog"_s); }));
+
+            // The question before an undo, saying what goes to the trash.
+            click(shown(u"importBatchUndo_"_s + asked));
+            ConfirmationDialogView *question = nullptr;
+            ASSERT_TRUE(waitUntil([&] {
+                question
+                    = qobject_cast<ConfirmationDialogView *>(QApplication::activeModalWidget());
+                return question != nullptr;
+            }));
+            render(u"import_history_undo_question-"_s + suffix(tag, size), question);
+            click(question->findChild<QAbstractButton *>(u"confirmationCancel"_s));
+            ASSERT_TRUE(waitUntil([] { return !QApplication::activeModalWidget(); }));
         }
 }
 

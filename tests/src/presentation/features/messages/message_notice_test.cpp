@@ -2,12 +2,15 @@
 // new-message notice with its banner and the floating live chat, against the stand-in on
 // loopback. A website visitor's message sounds one chime and shows one banner; the banner is
 // pictured over the workspace in each language and theme, build/ui-renders/message-banner-*.png.
+// With the stand-in stopped the live chat says so, build/ui-renders/live-chat-unanswered-*.png.
 #include "presentation/common/chat/message_notification_banner.h"
 #include "presentation/common/chat/new_message_notifier.h"
 #include "presentation/common/chat/new_message_provider.h"
 #include "presentation/common/notifications/message_banner_overlay.h"
 #include "presentation/common/support/floating_new_chat_button.h"
 #include "presentation/common/support/live_chat_bubble.h"
+#include "presentation/common/support/live_chat_conversation.h"
+#include "presentation/common/support/live_chat_list.h"
 #include "presentation/common/widgets/status/slide_down_banner.h"
 
 #include "../auth/screens/auth_screen_fixture.h"
@@ -15,8 +18,11 @@
 #include "support/cut_labels.h"
 #include "support/wait.h"
 
+#include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using testsupport::waitUntil;
@@ -113,6 +119,63 @@ TEST_F(MessageNoticeTest, AVisitorsMessageChimesOnceWithOneBanner)
     EXPECT_EQ(
         cards().first()->findChild<QLabel *>(u"slideDownBannerTitle"_s)->text(), u"Lee Park"_s);
     EXPECT_EQ(cards().first()->findChild<QLabel *>(u"slideDownBannerMessage"_s)->text(), asked);
+}
+
+// The stand-in stops with two visitors' chats waiting: their list says the server does not
+// answer, with a retry that lists them once it answers again, never that there are none. An
+// answer typed while it is down stays in its field, the chat open; when the session ends the
+// live chat goes with it.
+TEST_F(MessageNoticeTest, TheLiveChatSaysTheServerDoesNotAnswerAndKeepsWhatIsTyped)
+{
+    sendToBackend("POST", u"/chat-widget/"_s + company + u"/messages"_s,
+        Json { { "content", "Can you measure on Saturday? The kitchen is 4.1 m long" },
+            { "visitor", { { "visitor_name", "Rui Costa" } } } },
+        {});
+    openWorkspace(QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([&] {
+        return liveChat->bubble() && liveChat->bubble()->content().label == u"2 new live chats"_s;
+    }));
+
+    backend->stop();
+    QTest::mouseClick(liveChat->bubble(), Qt::LeftButton, {}, QPoint(10, 10));
+    const auto failure = [&]() -> QWidget * {
+        QWidget *box = liveChat->list()
+            ? liveChat->list()->findChild<QWidget *>(u"liveChatListError"_s)
+            : nullptr;
+        return box && box->isVisible() ? box : nullptr;
+    };
+    ASSERT_TRUE(waitUntil([&] { return failure() != nullptr; }, std::chrono::seconds(30)));
+    EXPECT_EQ(liveChat->list()->findChild<QWidget *>(u"liveChatEmpty"_s), nullptr);
+    EXPECT_TRUE(liveChat->list()->tiles().isEmpty());
+    QStringList said;
+    for (const QLabel *label : failure()->findChildren<QLabel *>())
+        said.append(label->text());
+    EXPECT_FALSE(said.join(QString()).trimmed().isEmpty());
+    render(u"live-chat-unanswered-en-1280"_s);
+
+    ASSERT_TRUE(backend->startAgain());
+    auto *retry = failure()->findChild<QAbstractButton *>(u"errorStateRetry"_s);
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return liveChat->list() && liveChat->list()->tiles().size() == 2; },
+        std::chrono::seconds(30)));
+
+    QTest::mouseClick(liveChat->list()->tiles().first(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(waitUntil([&] { return liveChat->conversation() != nullptr; }));
+    LiveChatConversation *open = liveChat->conversation();
+    const QString answer = u"Saturday at 9, bring the 2 wall heights"_s;
+    backend->stop();
+    QTest::mouseClick(open->input(), Qt::LeftButton);
+    QTest::keyClicks(open->input(), answer);
+    QTest::mouseClick(open->findChild<QAbstractButton *>(u"liveChatSend"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !notice().isEmpty(); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(waitUntil([&] { return open->input()->text() == answer; }));
+    EXPECT_EQ(liveChat->conversation(), open);
+    render(u"live-chat-unsent-en-1280"_s);
+
+    ASSERT_TRUE(backend->startAgain());
+    testsupport::awaitTask(container.notifier(authProvider)->logout());
+    ASSERT_TRUE(waitUntil([&] { return !liveChat->panel() && !liveChat->bubble(); }));
 }
 
 // The banner over the workspace, wide and narrow, in each language and theme: the visitor's

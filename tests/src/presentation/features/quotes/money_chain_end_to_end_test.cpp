@@ -7,7 +7,6 @@
 
 #include "quote_page/quote_page_fixture.h"
 
-#include "core/utils/numbers/currency_formatter.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
 #include "presentation/features/orders/order_page/order_cancel_dialog.h"
@@ -63,18 +62,6 @@ protected:
                 { "payment_terms", "custom" }, { "deposit_required", true },
                 { "deposit_percentage", 30 } }));
         post(u"/payment-methods"_s, Json { { "name", "Check" }, { "icon", "fact_check" } });
-    }
-
-    Json get(const QString &path)
-    {
-        return testsupport::awaitTask(
-            container.read(apiClientProvider)->get(path, {}, http::RequestOptions {}))
-            .data["data"];
-    }
-
-    static QString dollars(double amount)
-    {
-        return CurrencyFormatter::format(AppCurrency::usd, LocaleCode::parse(u"en-US"_s), amount);
     }
 
     // The order's document as its export builds it, from the order read back.

@@ -7,6 +7,7 @@
 
 #include "new_shop_road_fixture.h"
 
+#include "presentation/common/html/html_preview_widget.h"
 #include "presentation/common/quotes/pdf/live_pdf_preview.h"
 
 #include "support/mail_file.h"
@@ -172,12 +173,7 @@ namespace quotedetailscreentest {
 // A send the stand-in refuses gives the dialog back as the user left it.
 TEST_F(QuoteDetailScreens, ARefusedSendGivesTheDialogBackWithTheChoicesAndTheNote)
 {
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    openQuote();
-    clickCard(u"quoteAction_sendToClient"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(openTheSendDialog());
     QTest::mouseClick(shown<ui::RadioButton>(u"sendQuotePricing_detailed"_s), Qt::LeftButton);
     type(u"ccField"_s, u"sam@lee.com"_s);
     QTest::keyClick(shown<ui::TextField>(u"ccField"_s)->lineEdit(), Qt::Key_Return);
@@ -197,6 +193,24 @@ TEST_F(QuoteDetailScreens, ARefusedSendGivesTheDialogBackWithTheChoicesAndTheNot
     EXPECT_TRUE(shown<QWidget>(u"ccEditor"_s));
     click(u"sendQuoteCancel"_s);
     EXPECT_TRUE(testsupport::waitUntil([this] { return !shown<QWidget>(u"sendQuoteDialog"_s); }));
+}
+
+// The e-mail beside the choices carries the message as it is typed, as the mail sent then does,
+// without leaving the field first.
+TEST_F(QuoteDetailScreens, TheSendDialogsPreviewCarriesTheTypedMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(openTheSendDialog());
+    HtmlPreviewWidget *preview = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return (preview = shown<HtmlPreviewWidget>(u"sendQuotePreviewHtml"_s)); }));
+    auto *message = shown<ui::TextArea>(u"sendQuoteMessage"_s);
+    QTest::mouseClick(message->textEdit()->viewport(), Qt::LeftButton);
+    QTest::keyClicks(message->textEdit(), u"Doors in white oak & brass"_s);
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return preview->browser()->toPlainText().contains(u"Doors in white oak & brass"_s);
+    })) << preview->browser()->toPlainText().toStdString();
+    EXPECT_TRUE(message->textEdit()->hasFocus());
+    click(u"sendQuoteCancel"_s);
 }
 
 } // namespace quotedetailscreentest

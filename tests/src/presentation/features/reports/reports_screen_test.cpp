@@ -21,6 +21,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace reportsscreentest {
@@ -310,6 +312,27 @@ TEST_F(ReportsTest, TheSavedCsvWritesAmountsWithTheCurrencysCents)
         Json({ "Beatriz Lima", "14", "R$\u00a0131.328,75", "R$\u00a09.380,63" }));
     EXPECT_EQ(rowOf("Total revenue", 2), Json({ "Total revenue", "R$\u00a0175.105,00" }));
     EXPECT_EQ(rowOf("Balance Due", 2), Json({ "Balance Due", "R$\u00a038.210,40" }));
+}
+
+// The server names the activity types in the company's Portuguese; an English user's file names
+// a built-in type in English, as the tab does.
+TEST_F(ReportsTest, TheSavedCsvNamesActivityTypesInTheUsersLanguage)
+{
+    Json reports = reportstest::shopReports();
+    reports["pending_activities"]["by_type"]
+        = Json::array({ { { "type", "install" }, { "label", "Instalação" }, { "count", 3 } } });
+    scriptReports(reports);
+    signInScriptedWith(reportstest::kReportsAndPrices);
+    ASSERT_NE(openReports(), nullptr);
+    ASSERT_NE(shown<QWidget>(u"overviewTab"_s), nullptr);
+
+    ASSERT_TRUE(exports.isValid());
+    const QByteArray csv = saveExport(u"csv"_s);
+    const Json rows = reporttest::pythonCsvRows(csv);
+    ASSERT_TRUE(rows.is_array()) << rows.dump();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), Json({ "Installation", "3" })), rows.end())
+        << rows.dump();
+    EXPECT_FALSE(csv.contains("Instala\xc3\xa7\xc3\xa3o")) << csv.toStdString();
 }
 
 // A file that cannot be saved (the place chosen is a folder) is said as an export error with

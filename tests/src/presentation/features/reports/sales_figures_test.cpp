@@ -6,8 +6,17 @@
 #include "presentation/features/reports/reports_page/shared/report_colors.h"
 #include "presentation/features/reports/reports_page/shared/report_drill_sheet.h"
 #include "presentation/features/reports/reports_page/shared/report_money.h"
+#include "support/render_folder.h"
+#include "support/wait.h"
+#include "ui/theme.h"
+
+#include <QDir>
+#include <QImage>
+#include <QtCharts/QLineSeries>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -241,6 +250,33 @@ TEST(RevenueChartAxes, ASingleMonthStandsInTheMiddleAndTheAmountsStepFromZero)
     EXPECT_EQ(hidden.xRange(), (std::pair<qreal, qreal>(0, 2)));
     EXPECT_EQ(hidden.amountLabels().first(), u"$0"_s);
     EXPECT_EQ(hidden.amountLabels().last(), u"$100K"_s);
+}
+
+// A month of no revenue stands on the plot's foot: its dot is drawn whole, as far below its
+// centre as above it (build/ui-renders/revenue-chart-zero-month.png).
+TEST(RevenueChartDots, AZeroMonthsDotIsDrawnWholeAtTheFoot)
+{
+    const QList<RevenueMonth> months { { .label = u"Nov"_s, .amount = 4000.5 },
+        { .label = u"Dec"_s, .amount = 0 }, { .label = u"Jan"_s, .amount = 3800.25 } };
+    RevenueChart chart(months, ReportMoney {});
+    chart.resize(600, 200);
+    chart.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return chart.xRange().first < 0; }));
+    auto *line = qobject_cast<QLineSeries *>(chart.chart()->series().last());
+    ASSERT_NE(line, nullptr);
+    const QPoint centre = chart.mapFromScene(chart.chart()->mapToPosition(QPointF(1, 0), line));
+    const QImage drawn = chart.grab().toImage();
+    EXPECT_TRUE(
+        drawn.save(QDir(testsupport::renderFolder()).filePath(u"revenue-chart-zero-month.png"_s)));
+    const QColor primary = ui::theme().colors.primary;
+    const auto isDot = [&](int dy) {
+        const QColor seen = drawn.pixelColor(centre + QPoint(0, dy));
+        return std::abs(seen.red() - primary.red()) < 40
+            && std::abs(seen.green() - primary.green()) < 40
+            && std::abs(seen.blue() - primary.blue()) < 40;
+    };
+    EXPECT_TRUE(isDot(-3)) << "above the centre";
+    EXPECT_TRUE(isDot(3)) << "below the centre";
 }
 
 } // namespace salesfigurestest

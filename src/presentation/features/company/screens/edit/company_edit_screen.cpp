@@ -314,7 +314,7 @@ void CompanyEditScreen::fillForm(const Company &company)
     _address->addressField()->setText(company.address.value_or(QString()));
     _address->cityField()->setText(company.city.value_or(QString()));
     _address->stateField()->setText(company.state.value_or(QString()));
-    _address->countryField()->setText(company.country);
+    _address->countryField()->setText(company.country.value_or(QString()));
     _storedMoney = { company.currency.value_or(QString()), company.timezone.value_or(QString()) };
     _address->currencyZoneFields()->showStored(_storedMoney);
     _address->currencyZoneFields()->followCountry(isoCountryCode(company.country), _storedMoney);

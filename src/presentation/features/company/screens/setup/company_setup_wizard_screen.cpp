@@ -303,7 +303,7 @@ void CompanySetupWizardScreen::applyLoadedCompany(const Company &company)
         .city = company.city.value_or(QString()),
         .state = company.state.value_or(QString()),
         .zipCode = company.zipCode.value_or(QString()),
-        .country = company.country });
+        .country = company.country.value_or(QString()) });
     _storedMoney = { company.currency.value_or(QString()), company.timezone.value_or(QString()) };
     _money->showStored(_storedMoney);
     _logoUrl = company.logo.value_or(QString());

@@ -212,12 +212,14 @@ QCoro::Task<void> markQuoteAcceptedFromPage(QWidget *page, state::Scope &scope, 
     auto closeOverlay = showLoadingOverlay(page);
     AcceptOutcome outcome = co_await accept(scope, quote.id, acceptance);
     closeOverlay();
-    if (outcome.conflict && alive) {
+    // The confirmation names the quote it replaces: another accepted meanwhile is asked about.
+    while (outcome.conflict && alive) {
         const std::optional<SupersedeAnswer> answer = co_await askSupersede(
             page, *outcome.conflict, signedInMay(scope, u"payments.refund"_s));
         if (!answer || !alive)
             co_return;
         acceptance.confirmSupersede = true;
+        acceptance.supersedesQuoteId = outcome.conflict->quoteId;
         acceptance.paymentAction = answer->paymentAction;
         acceptance.refundDifference = answer->refundDifference;
         closeOverlay = showLoadingOverlay(page);

@@ -1,5 +1,6 @@
 #include "presentation/features/quotes/quote_page/decisions/quote_supersede_terms.h"
 
+#include "core/utils/json/json_io.h"
 #include "core/utils/numbers/number_text.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
 
@@ -36,6 +37,7 @@ SupersedePayment supersedePaymentFrom(const std::optional<nlohmann::ordered_json
     if (!existing || !existing->is_object())
         return {};
     SupersedePayment payment;
+    payment.quoteId = jsonio::readOptionalIdText(*existing, "quote_id");
     payment.netPaid = paymentNumber(*existing, "net_paid");
     payment.newTotal = paymentNumber(*existing, "new_total");
     const auto currency = existing->find("currency");

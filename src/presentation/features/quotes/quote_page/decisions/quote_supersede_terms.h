@@ -9,6 +9,7 @@
 /// The payment made on the accepted quote that accepting another one of its project replaces,
 /// as the backend's conflict tells it; any part may be missing.
 struct SupersedePayment {
+    std::optional<QString> quoteId; // the accepted quote the acceptance would replace
     std::optional<double> netPaid;
     std::optional<double> newTotal;
     std::optional<QString> currency;

@@ -1,6 +1,7 @@
 #include "presentation/features/quotes/quote_page/discount/quote_discount.h"
 
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "data/models/quotes/quote_figures_of.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
 
@@ -76,7 +77,7 @@ documentfigures::Inputs withChoice(const Quote &quote, const QuoteDiscountChoice
 /// an amount, or already paid, stays as it is.
 bool depositFollowsTotal(const Quote &quote)
 {
-    if (!quote.depositRequired || !quote.depositPercentage || quote.depositPaid)
+    if (!quote.depositRequired || !quote.depositPercentage || isDepositPaid(quote))
         return false;
     return !quote.depositAmount
         || toCents(*quote.depositAmount)

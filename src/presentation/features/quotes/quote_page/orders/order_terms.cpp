@@ -2,6 +2,7 @@
 
 #include "data/models/projects/contract.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "data/models/quotes/quote_figures_of.h"
 #include "data/models/quotes/quote_requests.h"
 
@@ -25,9 +26,9 @@ OrderTerms orderTermsOf(const Quote &quote, bool deferInvoice)
         terms.depositAmount
             = documentfigures::fromCents(documentfigures::figuresOf(in).depositAsked);
     }
-    terms.depositPaid = quote.depositPaid;
+    terms.depositPaid = isDepositPaid(quote);
     terms.depositDue = quote.depositDue;
-    if (quote.depositPaid) {
+    if (terms.depositPaid) {
         for (const PaymentSummary &payment : quote.payments) {
             if (!payment.orderId)
                 terms.depositReceived += payment.amount - payment.refundedAmount;

@@ -3,6 +3,7 @@
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/debug_log.h"
+#include "core/utils/time/clock_timer.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/commissions_invoice_documents.h"
@@ -45,6 +46,13 @@
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+namespace {
+
+// How long the message rests untouched before the e-mail is asked for again with it.
+constexpr auto kMessagePause = 600ms;
+
+} // namespace
 
 QuoteSendDialog::QuoteSendDialog(state::Scope &scope, QuoteSendSetup setup, QWidget *parent)
     : ui::Dialog(texts::sendQuote(pageTexts(parent)), parent)
@@ -102,6 +110,10 @@ QWidget *QuoteSendDialog::optionsPanel()
     _message = quoteMessageField(l10n);
     _message->textEdit()->installEventFilter(this);
     column->addWidget(_message);
+    _messagePause = new ClockTimer(_scope.read(appClockProvider), this);
+    connect(_messagePause, &ClockTimer::timeout, this, &QuoteSendDialog::dropPreview);
+    connect(_message->textEdit(), &QPlainTextEdit::textChanged, this,
+        [this] { _messagePause->start(kMessagePause); });
     column->addWidget(quoteSendPrompt(texts::selectSendOptions(l10n)));
     _pdfOptions = pdfOptions();
     _sendChoices = new QuoteSendChoices(
@@ -238,7 +250,10 @@ void QuoteSendDialog::refreshOptions()
 
 void QuoteSendDialog::dropPreview()
 {
+    _messagePause->stop();
+    // A preview on its way was asked for with what the e-mail said then.
     _preview.reset();
+    _previewLoading = false;
     loadPreview();
 }
 
@@ -261,23 +276,25 @@ void QuoteSendDialog::loadPreview()
     request.customMessage = _message->text();
     auto notifier = _scope.notifier(quotesProvider);
     const QString quoteId = _setup.quote.id;
-    runForOwner(this, [self = QPointer(this), notifier, quoteId, request]() -> QCoro::Task<void> {
-        std::optional<nlohmann::ordered_json> reply;
-        try {
-            reply = co_await notifier->quoteEmailPreview(quoteId, request);
-        } catch (const std::exception &error) {
-            // The panel offers the empty preview; sending does not depend on it.
-            debugLog(u"No e-mail preview: "_s + QString::fromUtf8(error.what()));
-        }
-        if (!self)
-            co_return;
-        if (reply)
-            reply = quoteEmailPreviewBody(*reply);
-        self->_preview = reply;
-        self->_previewLoading = false;
-        self->showPreview();
-        self->_recipients->setContacts(recipientContactsFrom(reply ? &*reply : nullptr));
-    });
+    const int asked = ++_previewAsked;
+    runForOwner(
+        this, [self = QPointer(this), notifier, quoteId, request, asked]() -> QCoro::Task<void> {
+            std::optional<nlohmann::ordered_json> reply;
+            try {
+                reply = co_await notifier->quoteEmailPreview(quoteId, request);
+            } catch (const std::exception &error) {
+                // The panel offers the empty preview; sending does not depend on it.
+                debugLog(u"No e-mail preview: "_s + QString::fromUtf8(error.what()));
+            }
+            if (!self || asked != self->_previewAsked)
+                co_return;
+            if (reply)
+                reply = quoteEmailPreviewBody(*reply);
+            self->_preview = reply;
+            self->_previewLoading = false;
+            self->showPreview();
+            self->_recipients->setContacts(recipientContactsFrom(reply ? &*reply : nullptr));
+        });
 }
 
 void QuoteSendDialog::showPreview()

@@ -13,6 +13,7 @@
 
 #include <optional>
 
+class ClockTimer;
 class HtmlPreviewWidget;
 class LivePdfPreview;
 class QLabel;
@@ -78,6 +79,10 @@ private:
     bool _showSignature = false;
     std::optional<nlohmann::ordered_json> _preview;
     bool _previewLoading = false;
+    // Counts the previews asked for: only the answer to the last one is shown.
+    int _previewAsked = 0;
+    // A pause in typing the message asks for the e-mail with it.
+    ClockTimer *_messagePause = nullptr;
     std::optional<QuoteAttachedPdf> _pdf;
 
     QuoteRecipientFields *_recipients = nullptr;

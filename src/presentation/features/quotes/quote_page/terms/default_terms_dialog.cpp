@@ -80,6 +80,15 @@ ui::Switch *describedSwitch(
     return toggle;
 }
 
+/// Keeps the widget's room while it is hidden: the choice that hides it moves nothing below it,
+/// the buttons least of all.
+void keepRoomWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 /// The dialog, placed again when what it shows grows or shrinks.
 class DefaultTermsDialogView : public ui::Dialog {
 public:
@@ -140,6 +149,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
     count->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(u"\\d*"_s), count->lineEdit()));
     count->setText(draft->installmentsText);
+    keepRoomWhenHidden(count);
     column->addWidget(count);
 
     auto *details = new QWidget;
@@ -156,6 +166,7 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> askDefaultPaymentTerms(
     InputFormatterBinding::bind(
         percent->lineEdit(), { std::make_shared<DepositPercentFormatter>() });
     percent->setText(draft->percentText);
+    keepRoomWhenHidden(percent);
     detailColumn->addWidget(percent);
     auto *description = new ui::TextArea(texts::description(l10n), 3);
     description->setObjectName(u"defaultTermsDescription"_s);

@@ -231,7 +231,7 @@ QWidget *termsRows(QWidget *owner, state::Scope &scope, const AppLocalizations &
     if (quote.depositRequired) {
         column->addWidget(termsInfoRow(texts::depositRequired(l10n),
             quoteDepositText(quote, money, l10n), u"quoteTermsDeposit"_s));
-        if (quote.depositPaid)
+        if (isDepositPaid(quote))
             column->addWidget(depositPaidLine(l10n, quote));
         else if (isAwaitingDepositPayment(quote))
             column->addWidget(depositCollection(rows, scope, l10n, quote, money, actions));

@@ -3,6 +3,7 @@
 #include "core/utils/icu_text.h"
 #include "core/utils/time/date_time.h"
 #include "data/models/quotes/quote.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "data/models/quotes/quote_requests.h"
 #include "document_figures/document_figures.h"
 #include "presentation/features/quotes/quote_page/quote_cents.h"
@@ -189,8 +190,8 @@ TermsEditorDraft TermsEditorDraft::of(const Quote &quote, const TermsEditorTexts
     if (quote.paymentDueDate)
         draft.dueDate = quote.paymentDueDate->toQDateTime().toLocalTime().date();
     draft.invoicing = quote.taxAllocationStrategy;
-    draft.paid = quote.depositPaid;
-    draft.paidBefore = quote.depositPaid;
+    draft.paid = isDepositPaid(quote);
+    draft.paidBefore = draft.paid;
     draft.method = quote.depositPaymentMethod;
     draft.reference = quote.depositPaymentReference.value_or(QString());
     // A stored deposit stands, as the terms card reads it and the stand-in takes it; the share of
@@ -383,7 +384,7 @@ std::optional<ManualDeposit> termsEditorDeposit(
     const TermsEditorDraft &draft, const Quote &quote, const DateTime &now)
 {
     const bool deposit = draft.depositRequired && draft.kind != u"pay_in_full";
-    if (!deposit || !draft.paid || quote.depositPaid || draft.deposit() <= 0)
+    if (!deposit || !draft.paid || isDepositPaid(quote) || draft.deposit() <= 0)
         return std::nullopt;
     const QString reference = draft.reference.trimmed();
     // A deposit ticked paid without a method was paid in some way the list does not name.

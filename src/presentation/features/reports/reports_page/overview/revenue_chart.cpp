@@ -26,8 +26,9 @@ constexpr int kLineWidth = 3;
 constexpr qreal kPointSize = 8;
 constexpr qreal kFillOpacity = 0.1;
 constexpr int kAnimationMs = 150;
-// What a dot needs beyond its point, its outline and a pixel more, so that the plot's edge cuts
-// none.
+// What a dot needs beyond its point, its outline and a pixel more, so that no edge of the plot
+// cuts one: the highest month's at the top, a zero month's at the foot, the end months' at the
+// sides.
 constexpr qreal kDotRoom = kPointSize / 2 + 3;
 constexpr int kLastLabelRoom = 16;
 
@@ -105,13 +106,16 @@ RevenueChart::RevenueChart(const QList<RevenueMonth> &months, const ReportMoney 
 
     auto *line = new QLineSeries;
     auto *upper = new QLineSeries;
+    // The fill stands on zero: the plot reaches below it to hold a zero month's dot whole.
+    auto *lower = new QLineSeries;
     for (qsizetype i = 0; i < months.size(); ++i) {
         line->append(qreal(i), months[i].amount);
         upper->append(qreal(i), months[i].amount);
+        lower->append(qreal(i), 0);
     }
     line->setPointsVisible(true);
     line->setMarkerSize(kPointSize);
-    auto *area = new QAreaSeries(upper);
+    auto *area = new QAreaSeries(upper, lower);
     chart->addSeries(area);
     chart->addSeries(line);
 
@@ -200,12 +204,12 @@ void RevenueChart::resizeEvent(QResizeEvent *event)
         return;
     const qreal span = qreal(std::max<qsizetype>(_months.size() - 1, 1));
     const qreal across = _months.size() > 1 ? kDotRoom * span / plot.width() : 0;
-    const qreal above = kDotRoom * _top / plot.height();
+    const qreal upright = kDotRoom * _top / plot.height();
     for (QAbstractAxis *axis : chart()->axes(Qt::Horizontal))
         if (_months.size() > 1)
             axis->setRange(-across, span + across);
     for (QAbstractAxis *axis : chart()->axes(Qt::Vertical))
-        axis->setRange(0, _top + above);
+        axis->setRange(-upright, _top + upright);
 }
 
 void RevenueChart::changeEvent(QEvent *event)

@@ -104,6 +104,20 @@ TEST_F(EmailVerificationScreenTest, ASentEmailHoldsTheButtonForTheCoolDown)
         [this] { return requestsFor(u"/email/send-verification"_s) == 1; }, 50ms));
 }
 
+// A company with no mail server of its own gets no mail from the stand-in: the page says nothing
+// was sent, not that it was.
+TEST_F(EmailVerificationScreenTest, AResendWithoutAMailServerSaysNothingWasSent)
+{
+    useTiming(kNoTicks);
+    ASSERT_NO_FATAL_FAILURE(signIn(true));
+    openPage();
+    QTest::mouseClick(resend(), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); })) << "no notice";
+    EXPECT_EQ(notice(),
+        u"No email was sent: your company has no mail server set up. Ask an administrator to set "
+        "one up in the email settings."_s);
+}
+
 TEST_F(EmailVerificationScreenTest, TheCoolDownEndsWithTheButtonLiveAgain)
 {
     useTiming({ .pollInterval = 1h, .cooldownTick = 5ms });

@@ -32,6 +32,7 @@
 
 #include "support/cut_labels.h"
 #include "support/elided_texts.h"
+#include "support/shown_child.h"
 #include "support/when_shown.h"
 #include "support/wider_than_window.h"
 
@@ -653,6 +654,87 @@ TEST_F(OfficePagesLayout, TheMessagePagesFitAndCutNothingInEachLanguage)
                     + QString::fromLatin1(language));
             }
         }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// The pages of a sold kitchen's documents in a laptop's window of 1280 x 720, in English and
+// Portuguese: the project page with its stage strip, the PDF settings, an invoice in euros with
+// prices in the thousands and the invoices' list, the quote, and the pages opened from another (the
+// payment form, the company's roles, a client's files), each with its arrow back to where it
+// belongs. None cuts a label or stands wider than the window.
+// build/ui-renders/office-page-720-*.png.
+TEST_F(OfficePagesLayout, TheDocumentsPagesFitA720HighWindowAndLeadBack)
+{
+    const SoldKitchen sold = sellTheKitchen();
+    const QString company = container.read(authProvider).user->company->id;
+    const QString euros = QString::fromStdString(idOf(post(u"/invoices"_s,
+        Json { { "status", "draft" }, { "currency", "EUR" }, { "client_id", client },
+            { "line_items",
+                Json::array({ Json { { "description", "Armário de canto com prateleiras" },
+                                  { "quantity", 3 }, { "unit_price", 10548.6 } },
+                    Json { { "description", "Puxadores de latão" }, { "quantity", 24 },
+                        { "unit_price", 548.6 } } }) } })));
+    struct Page {
+        QString route;
+        QString picture;
+        QString back; // the arrow back, when the page is opened from another
+        QString backTo; // where it leads
+    };
+    const QString clientId = QString::fromStdString(client);
+    const Page pages[] { { u"/projects/detail/"_s + sold.kitchen, u"project-page"_s },
+        { u"/settings/quote-pdf"_s, u"pdf-settings"_s },
+        { u"/invoices/detail/"_s + euros, u"euro-invoice"_s }, { u"/invoices"_s, u"invoices"_s },
+        { u"/quotes/detail/"_s + sold.quote, u"quote-page"_s },
+        { u"/payment/"_s + sold.invoice, u"record-payment"_s, u"paymentScreenBack"_s,
+            u"/invoices/detail/"_s + sold.invoice },
+        { u"/company/team/roles?companyId="_s + company, u"custom-roles"_s, u"customRolesBack"_s,
+            u"/company/team"_s },
+        { u"/clients/files/"_s + clientId, u"client-files"_s, u"clientFilesBack"_s,
+            u"/clients/detail/"_s + clientId } };
+    QStringList faults;
+    for (const auto &[language, currency] : { std::pair { "en_US", "USD" }, { "pt_BR", "BRL" } }) {
+        useLanguage(language, currency);
+        open(pages[0].route, QLocale(QString::fromLatin1(language)), QSize(1280, 720));
+        for (const Page &page : pages) {
+            const bool read = show(page.route, 1280, 720);
+            const QString where
+                = QStringLiteral("%1 in %2: ").arg(page.route, QString::fromLatin1(language));
+            if (location() != page.route)
+                faults << where + u"opened "_s + location();
+            faults += unfitPage(where, 1280, read);
+            for (const QString &elided : testsupport::elidedTableTexts(window, 24))
+                faults << where + elided;
+            render(u"office-page-720-"_s + page.picture + u'-' + QString::fromLatin1(language));
+            if (page.back.isEmpty())
+                continue;
+            auto *back = testsupport::shownChild<QAbstractButton>(*window, page.back);
+            if (!back) {
+                faults << where + u"no way back"_s;
+                continue;
+            }
+            QTest::mouseClick(back, Qt::LeftButton);
+            if (!testsupport::waitUntil([&] { return location().startsWith(page.backTo); }))
+                faults << where + u"back led to "_s + location();
+        }
+        // The crew's picker over the window, its names and roles whole.
+        showParticipantsPicker(window, container, AppLocalizations::of(window), std::nullopt,
+            company, {}, [](const auto &) {});
+        ParticipantPickerSheet *sheet = nullptr;
+        testsupport::waitUntil([&] {
+            sheet = testsupport::shownTopLevel<ParticipantPickerSheet>();
+            return sheet && sheet->findChildren<QWidget *>(u"participantRow"_s).size() >= 14;
+        });
+        if (!sheet) {
+            faults << u"no participant picker"_s;
+            continue;
+        }
+        testsupport::settleWindow(*sheet);
+        faults += overTheWindow(
+            QString::fromLatin1(language) + u": "_s, sheet, u"720-participants"_s, 1280, language);
+        sheet->reject();
+        testsupport::waitUntil(
+            [] { return testsupport::shownTopLevel<ParticipantPickerSheet>() == nullptr; });
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }

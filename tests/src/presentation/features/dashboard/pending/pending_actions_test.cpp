@@ -9,6 +9,9 @@
 #include "../../auth/screens/auth_screen_fixture.h"
 
 #include <QAbstractButton>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -208,6 +211,28 @@ TEST_F(PendingActionsLive, TwelveShowWithoutLoadMoreAndATileOpensItsProject)
     EXPECT_TRUE(testsupport::waitUntil([this, id] {
         return location() == u"/projects/detail/"_s + id;
     })) << location().toStdString();
+}
+
+// Resting on a tile shows its details card under it; no tooltip of the tile's texts (its name
+// is cut short in a narrow tile) covers the card's first line.
+TEST_F(PendingActionsLive, TheDetailsCardShowsUnderItsTileWithNoTooltipOverIt)
+{
+    addPendingProjects(1);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    ASSERT_TRUE(testsupport::waitUntil([this] { return tiles() == 1; }));
+    auto *tile = window->findChildren<PendingProjectTile *>().first();
+    QTest::mouseMove(tile, tile->rect().center());
+    ASSERT_TRUE(testsupport::waitUntil(
+        [tile] { return tile->hoverDetails() && tile->hoverDetails()->isVisible(); }));
+    EXPECT_GT(
+        tile->hoverDetails()->geometry().top(), tile->mapToGlobal(tile->rect().bottomLeft()).y());
+
+    auto *name = tile->findChild<QLabel *>(u"pendingProjectName"_s);
+    ASSERT_NE(name, nullptr);
+    ASSERT_FALSE(name->toolTip().isEmpty());
+    QHelpEvent asked(QEvent::ToolTip, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(name, &asked);
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 TEST_F(PendingActionsLive, ACompanyWithNothingPendingSeesNoCard)

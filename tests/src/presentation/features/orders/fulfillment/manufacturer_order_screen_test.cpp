@@ -124,6 +124,18 @@ protected:
             Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
     }
 
+    /// The order of an accepted quote of a new project `title`, whose lines were typed by hand.
+    QString orderOfTypedLines(const Json &lines, const char *title, const char *currency = "USD")
+    {
+        const Json project = post(u"/projects"_s, Json { { "title", title } });
+        const QString quoteId = QString::fromStdString(idText(post(u"/quotes"_s,
+            Json { { "project_id", idText(project) }, { "currency", currency },
+                { "line_items", lines } })));
+        post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
+        return QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
+            Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    }
+
     Json manufacturerOrder(const QString &orderId)
     {
         return testsupport::awaitTask(
@@ -247,9 +259,9 @@ TEST_F(ManufacturerOrderTest, IsPlacedWithADealerPoAndAnEtaAndItsFilesSaved)
     click("manufacturerOrderExport");
     ASSERT_TRUE(waitUntil([&] { return !savedFile(u"P-O-7-B.csv"_s).isEmpty(); }));
     const QByteArray csv = savedFile(u"P-O-7-B.csv"_s);
-    EXPECT_TRUE(csv.startsWith("Line,SKU,Description,Qty,Hinge,Modifications\r\n"));
-    EXPECT_TRUE(csv.contains("1,B24,Base 24,2,L,Glass door\r\n")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains("3,SB36,Sink base,1,L,Glass door\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.startsWith("Line,SKU,Description,Qty,Hinge,Modifications,Unit,Note\r\n"));
+    EXPECT_TRUE(csv.contains("1,B24,Base 24,2,L,Glass door,,\r\n")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("3,SB36,Sink base,1,L,Glass door,,\r\n")) << csv.toStdString();
 
     QGuiApplication::clipboard()->clear();
     click("manufacturerOrderCopy");
@@ -602,6 +614,29 @@ TEST_F(ManufacturerOrderTest, AnOrderWithoutBoxesCanBeNeitherPlacedNorExported)
         EXPECT_FALSE(shownNamed(name)->isEnabled()) << name;
 }
 
+// An order of goods ordered by their unit alone, without a box: it is placed with the
+// manufacturer, and its text and its files are offered, as its purchase order is.
+TEST_F(ManufacturerOrderTest, AnOrderOfLinesByTheUnitAloneCanBePlacedAndExported)
+{
+    Json lines = Json::array();
+    lines.push_back(Json { { "name", "Crown molding" }, { "qty", 16.5 }, { "unit", "linear_ft" },
+        { "unit_price", 18.5 } });
+    lines.push_back(Json {
+        { "name", "Quartz top" }, { "qty", 42.75 }, { "unit", "sqft" }, { "unit_price", 96.4 } });
+    lines.push_back(Json { { "name", "Installation" }, { "qty", 1 }, { "unit_price", 650 },
+        { "tax_category", "installation" } });
+    const QString orderId = orderOfTypedLines(lines, "Park kitchen");
+    open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
+        QLocale(QLocale::English), QSize(900, 900));
+    ASSERT_TRUE(appears("manufacturerOrderByUnit"));
+    EXPECT_FALSE(shownNamed("manufacturerOrderNoBoxes"));
+    for (const char *name :
+        { "manufacturerOrderMarkOrdered", "manufacturerOrderCopy", "manufacturerOrderExport" })
+        EXPECT_TRUE(shownNamed(name)->isEnabled()) << name;
+    click("manufacturerOrderMarkOrdered");
+    ASSERT_TRUE(waitUntil([&] { return !manufacturerOrder(orderId)["sent_at"].is_null(); }));
+}
+
 // An order of a quote typed by hand, in a company with no manufacturer yet: its lines of goods
 // are the boxes to order, and the page says that a manufacturer is missing and leads to adding
 // one; back from the catalog, the manufacturer is there to choose and the order can be placed.
@@ -696,13 +731,7 @@ TEST_F(ManufacturerOrderTest, HandTypedLinesAreBoxesOrderedByTheirUnitOrLeftOutW
             typed["tax_category"] = line.category;
         lines.push_back(typed);
     }
-    const Json project = post(u"/projects"_s, Json { { "title", "Whitfield kitchen" } });
-    const QString quoteId = QString::fromStdString(idText(post(u"/quotes"_s,
-        Json {
-            { "project_id", idText(project) }, { "currency", "USD" }, { "line_items", lines } })));
-    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
-    const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
-        Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    const QString orderId = orderOfTypedLines(lines, "Whitfield kitchen");
     open(locationOf(routeids::orderFulfillment, { { u"id"_s, orderId } }),
         QLocale(QLocale::English), QSize(900, 1400));
     ASSERT_TRUE(appears("manufacturerOrderTypedLines"));
@@ -777,13 +806,7 @@ TEST_F(ManufacturerOrderTest, AMetricShopOrdersItsRunsInMetres)
         { "unit_price", 18.5 } });
     lines.push_back(Json {
         { "name", "Quartz top" }, { "qty", 42.75 }, { "unit", "sqft" }, { "unit_price", 96 } });
-    const Json project = post(u"/projects"_s, Json { { "title", "Lisboa kitchen" } });
-    const QString quoteId = QString::fromStdString(idText(post(u"/quotes"_s,
-        Json {
-            { "project_id", idText(project) }, { "currency", "EUR" }, { "line_items", lines } })));
-    post(u"/quotes/"_s + quoteId + u"/mark-accepted"_s, Json::object());
-    const QString orderId = QString::fromStdString(idText(post(u"/orders/from-quote/"_s + quoteId,
-        Json { { "payment_terms", "net_30" }, { "deposit_required", false } })));
+    const QString orderId = orderOfTypedLines(lines, "Lisboa kitchen", "EUR");
     const OrderFulfillment fulfillment = OrderFulfillment::fromJson(testsupport::awaitTask(
         container.read(apiClientProvider)->get(u"/orders/"_s + orderId + u"/fulfillment"_s))
                                                                         .data["data"]);

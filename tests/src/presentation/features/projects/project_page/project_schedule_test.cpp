@@ -159,7 +159,7 @@ TEST_F(ProjectSchedule, ALongPressSelectsOneAndDeletingItAsksFirst)
 
     confirmNextDialog();
     click(u"scheduleDeleteSelected"_s);
-    EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"1 activities deleted"_s; }));
+    EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"1 activity deleted"_s; }));
     EXPECT_TRUE(testsupport::waitUntil([&] { return rows().size() == 1 && rowOf(kept); }));
     EXPECT_FALSE(section()->selectionMode());
 }

@@ -462,12 +462,7 @@ TEST_F(QuoteDetailScreens, AFailedMailOfTheQuoteIsShownOnTheQuote)
 
 TEST_F(QuoteDetailScreens, SendingStopsOnAnInvalidRecipient)
 {
-    testsupport::awaitTask(
-        container.read(apiClientProvider)
-            ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
-    openQuote();
-    clickCard(u"quoteAction_sendToClient"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
+    ASSERT_NO_FATAL_FAILURE(openTheSendDialog());
     shown<ui::TextField>(u"sendQuoteRecipient"_s)->setText(u"ann at home"_s);
     click(u"sendQuoteSend"_s);
     // The dialog stays with its message; nothing went out.
@@ -622,6 +617,35 @@ TEST_F(QuoteDetailScreens, AcceptingBesideAnAcceptedQuoteSupersedesItAndCarriesI
         [this] { return shown<QWidget>(u"quoteAction_cancelAcceptance"_s); }));
     renderSettled(u"quote-page-accepted-1280"_s);
     ASSERT_NO_FATAL_FAILURE(renderNarrow(u"quote-page-accepted-500"_s));
+}
+
+// Another quote accepted over the paid one while the user is asked about it: the confirmation
+// replaces only the quote it was given for, and the user is asked again about the newer one.
+TEST_F(QuoteDetailScreens, AQuoteAcceptedWhileTheUserIsAskedIsAskedAboutAgain)
+{
+    const QString earlier = paidAcceptedQuote();
+    ASSERT_NO_FATAL_FAILURE(acceptUpToTheSupersedeDialog());
+    const QPointer<QWidget> first = shown<QWidget>(u"supersedeQuoteDialog"_s);
+    Json lines = Json::array();
+    lines.push_back(line("Kitchen - Wall 24", 2, 412.5));
+    const QString meanwhile = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "sent" },
+            { "line_items", lines } }));
+    post(u"/quotes/"_s + meanwhile + u"/mark-accepted"_s,
+        Json { { "confirm_supersede", true }, { "payment_action", "carry_over" } });
+
+    click(u"supersedeConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        QWidget *now = shown<QWidget>(u"supersedeQuoteDialog"_s);
+        return now && now != first;
+    }));
+    EXPECT_EQ(fetchQuote(meanwhile)["status"], "accepted");
+    EXPECT_NE(fetchQuote()["status"], "accepted");
+
+    click(u"supersedeConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return fetchQuote()["status"] == "accepted"; }));
+    EXPECT_EQ(fetchQuote(meanwhile)["status"], "superseded");
+    EXPECT_EQ(fetchQuote(earlier)["status"], "superseded");
 }
 
 // A seller's quote awaiting approval, approved, accepted over a paid quote and ordered for a

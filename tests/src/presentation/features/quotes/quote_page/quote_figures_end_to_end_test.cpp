@@ -3,6 +3,7 @@
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/quotes/pdf/quote_pdf_document.h"
+#include "presentation/features/quotes/quote_page/lines/quote_line_amount.h"
 #include "support/outside_program.h"
 #include "support/temporary_data_folder.h"
 
@@ -241,6 +242,38 @@ TEST_F(QuoteFiguresEndToEnd, ADiscountThatTakesTheTotalUnderTheDepositIsRefusedW
     EXPECT_EQ(quote["total"], 1605.0) << quote.dump();
     EXPECT_EQ(quote["deposit_amount"], 1000.0) << quote.dump();
     EXPECT_EQ(pageTotal(), u"$1,605.00"_s);
+}
+
+} // namespace quotedetailscreentest
+
+namespace quotedetailscreentest {
+
+// A line posted under the older name of its quantity, as the stand-in's description offers it,
+// is read by the program at the quantity the stand-in prices it by: 3 at 420.50 makes 1,261.50 on
+// the page and in the PDF, where it once read 1 × $420.50 beside $1,261.50.
+TEST_F(QuoteDetailScreens, ALinePostedByTheOlderNameOfItsQuantityShowsAndPrintsThatQuantity)
+{
+    quoteId = idText(post(u"/quotes"_s,
+        Json { { "project_id", projectId.toStdString() }, { "status", "draft" },
+            { "line_items",
+                Json::array({ Json { { "name", "Shaker base 36" }, { "quantity", 3 },
+                    { "unit_price", 420.5 } } }) } }));
+    const Json stored = fetchQuote();
+    EXPECT_EQ(stored["total"], 1261.5) << stored.dump();
+    const Quote quote = Quote::fromJson(stored);
+    ASSERT_EQ(quote.lineItems.size(), 1);
+    EXPECT_EQ(quote.lineItems.front().qty, 3.0);
+
+    openQuote();
+    QWidget *row = nullptr;
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return row = shown<QWidget>(u"quoteLineItemRow"_s); }));
+    QStringList amounts;
+    for (const auto *amount : row->findChildren<QuoteLineAmount *>())
+        amounts << amount->text();
+    EXPECT_EQ(amounts, (QStringList { u"Shaker base 36"_s, u"3 × $420.50"_s, u"$1,261.50"_s }));
+    const QString printed = quotePdfText();
+    EXPECT_TRUE(printed.contains(u"3 Shaker base 36 $1,261.50"_s)) << printed.toStdString();
 }
 
 } // namespace quotedetailscreentest

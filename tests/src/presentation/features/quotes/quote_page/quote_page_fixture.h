@@ -2,6 +2,7 @@
 
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
+#include "core/utils/numbers/currency_formatter.h"
 #include "core/utils/pdf_fonts.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/company/company_form_documents_provider.h"
@@ -89,13 +90,24 @@ protected:
             .data["data"];
     }
 
-    /// The quote as the stand-in holds it now: a plain read, not one the client remembers.
-    Json fetchQuote()
+    /// What the stand-in holds at `path` now: a plain read, not one the client remembers.
+    Json get(const QString &path)
     {
         return testsupport::awaitTask(
-            container.read(apiClientProvider)
-                ->get(u"/quotes/"_s + quoteId, {}, http::RequestOptions {}))
+            container.read(apiClientProvider)->get(path, {}, http::RequestOptions {}))
             .data["data"];
+    }
+
+    /// The quote (the fixture's unless another `id` is given) as the stand-in holds it now.
+    Json fetchQuote(const QString &id = QString())
+    {
+        return get(u"/quotes/"_s + (id.isEmpty() ? quoteId : id));
+    }
+
+    /// Dollars as the pages and documents write them in English.
+    static QString dollars(double amount)
+    {
+        return CurrencyFormatter::format(AppCurrency::usd, LocaleCode::parse(u"en-US"_s), amount);
     }
 
     /// The project as the stand-in holds it now.
@@ -222,6 +234,18 @@ protected:
         open(u"/quotes/detail/"_s + quoteId, locale, QSize(width, height));
         ASSERT_TRUE(
             testsupport::waitUntil([this] { return shown<QWidget>(u"quoteHeaderCard"_s); }));
+    }
+
+    /// Opens the quote, its terms cash, and its send dialog with the mouse.
+    void openTheSendDialog()
+    {
+        testsupport::awaitTask(
+            container.read(apiClientProvider)
+                ->put(u"/quotes/"_s + quoteId, Json { { "payment_terms", "cash" } }));
+        openQuote();
+        clickCard(u"quoteAction_sendToClient"_s);
+        ASSERT_TRUE(
+            testsupport::waitUntil([this] { return shown<QWidget>(u"sendQuoteDialog"_s); }));
     }
 
     template <typename T> T *shown(const QString &name) const

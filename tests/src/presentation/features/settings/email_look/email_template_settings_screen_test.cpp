@@ -1,5 +1,7 @@
 #include "../settings_screen_fixture.h"
 
+#include "data/datasources/company/company_datasource.h"
+#include "data/datasources/company/company_datasource_provider.h"
 #include "data/datasources/messaging/settings_datasource_provider.h"
 #include "presentation/common/company/unified_color_picker_dialog.h"
 #include "presentation/common/html/html_preview_widget.h"
@@ -417,6 +419,51 @@ TEST_F(EmailLookScreen, AStoredLogoIsOnlyAPictureTheCompanyStored)
     // Shown, as in every mail, by the public link of the picture stored.
     EXPECT_TRUE(waitUntil([&] { return previewHtml().contains(u"/email-logos/"_s); }))
         << logo.toStdString();
+}
+
+// The save switched off while it runs leaves the focus on the page, where the window handed it to
+// its next control: the banner's Verify Email, the sidebar's collapse.
+TEST_F(EmailLookScreen, ASaveLeavesTheFocusOnThePage)
+{
+    openLook();
+    type("emailLookCompany", u"Oak Kitchens"_s);
+    clickSave();
+    ASSERT_TRUE(waitForNoticeContaining(u"Email template saved successfully"_s))
+        << notice().toStdString();
+    const QWidget *content = find<QWidget>("shellContent");
+    const QWidget *focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused && (focused == content || content->isAncestorOf(focused)))
+        << (focused ? focused->objectName().toStdString() : std::string("no focus"));
+}
+
+// Without a logo of its own a mail carries the company's, as the page says: the preview shows it,
+// drawn where the header's band stands, as the mail sent carries it.
+TEST_F(EmailLookScreen, ThePreviewShowsTheCompanysLogoTheMailsCarry)
+{
+    QImage image(90, 45, QImage::Format_RGB32);
+    image.fill(QColor(0x12, 0x9e, 0x3a));
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
+    signInToBackend(true);
+    const QString company = container.read(authProvider).user->company->id;
+    awaitTask(container.read(companyDataSourceProvider)
+                  ->updateCompany(company, Json::object(),
+                      { .logo = CompanyUploadFile { png, u"oak.png"_s } }));
+    open(u"/settings/email-template"_s, QLocale(QLocale::English), QSize(1280, 720));
+    ASSERT_TRUE(waitUntil([this] { return previewHtml().contains(u"/email-logos/"_s); }))
+        << previewHtml().toStdString();
+    auto *preview = find<HtmlPreviewWidget>("emailLookPreview");
+    const auto drawsTheLogo = [preview] {
+        const QImage shown = preview->browser()->viewport()->grab().toImage();
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2)
+                if (shown.pixelColor(x, y) == QColor(0x12, 0x9e, 0x3a))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(waitUntil(drawsTheLogo));
+    render(u"email-look-preview-company-logo"_s);
 }
 
 // The social links show their network's mark; LinkedIn, which has none here, an icon.

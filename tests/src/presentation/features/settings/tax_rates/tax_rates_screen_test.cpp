@@ -2,6 +2,7 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quote_pdf_settings_hub.h"
+#include "presentation/common/tables/table_cell_text.h"
 #include "presentation/common/widgets/tables/virtual_table.h"
 #include "presentation/features/settings/home/settings_row_list.h"
 #include "presentation/features/settings/tax_rates/tax_rate_dialog.h"
@@ -272,6 +273,12 @@ TEST_F(TaxRatesTest, TheCompanysDefaultRateIsChosenOnItsRow)
             && !row->findChild<QAbstractButton *>(u"taxRateMakeDefault"_s);
     }));
     EXPECT_NE(rowOf(u"Iowa"_s)->findChild<QAbstractButton *>(u"taxRateMakeDefault"_s), nullptr);
+    // Beside its badge the default's name keeps the room to be read whole.
+    testsupport::settleWindow(*window);
+    auto *name = rowOf(u"Shop rate"_s)->findChild<TableCellText *>(u"taxRateRowName"_s);
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(u"Shop rate"_s));
+    EXPECT_EQ(name->shownText(), u"Shop rate"_s);
 }
 
 TEST_F(TaxRatesTest, RendersTheTableTheDialogAndTheOffer)

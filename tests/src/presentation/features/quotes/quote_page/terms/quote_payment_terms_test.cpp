@@ -282,6 +282,33 @@ TEST_F(QuotePaymentTerms, TheCompanyDefaultsAreSetFromTheCard)
     EXPECT_EQ(settings["default_deposit_percentage"], nullptr);
 }
 
+// A choice that shows or hides a field leaves the dialog where it stands: Save stays under the
+// pointer, and the click meant for it saves, where a dialog centred again took it as a click
+// outside and dismissed it with the choice.
+TEST_F(QuotePaymentTerms, TheCompanyDefaultsDialogKeepsItsPlaceOnAChoice)
+{
+    openQuote();
+    click(u"quoteTermsConfigure"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return shown<QWidget>(u"defaultTermsDialog"_s); }));
+    QWidget *dialog = shown<QWidget>(u"defaultTermsDialog"_s);
+    chooseSegment(u"defaultTermsKind"_s, 1);
+    testsupport::settleWindow(*dialog);
+    QWidget *save = shown<QWidget>(u"defaultTermsSave"_s);
+    const QPoint aimed = save->mapToGlobal(save->rect().center());
+    for (const int kind : { 0, 2, 1, 0 }) {
+        chooseSegment(u"defaultTermsKind"_s, kind);
+        testsupport::settleWindow(*dialog);
+        EXPECT_EQ(save->mapToGlobal(save->rect().center()), aimed) << "after kind " << kind;
+    }
+    // Whatever now stands where Save stood takes the click, the dialog's scrim if nothing does.
+    QWidget *under = dialog->childAt(dialog->mapFromGlobal(aimed));
+    QWidget *clicked = under ? under : dialog;
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, clicked->mapFromGlobal(aimed));
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return pricing()["default_payment_type"] == "cash";
+    })) << pricing().dump();
+}
+
 // The card, the editor, the company's defaults and the order's confirmation, read in the other
 // two languages, light and dark.
 TEST_F(QuotePaymentTerms, ReadInEachLanguage)

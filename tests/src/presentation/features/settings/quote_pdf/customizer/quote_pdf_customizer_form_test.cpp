@@ -9,17 +9,21 @@
 #include "presentation/features/settings/quote_pdf/sample/element_style_editor.h"
 #include "presentation/features/settings/quote_pdf/sample/pdf_element_keys.h"
 #include "presentation/features/settings/quote_pdf/sample/selectable_block.h"
+#include "presentation/features/settings/quote_pdf/sections/font_size_row.h"
 
 #include "support/when_shown.h"
 
 #include "ui/bottom_sheet.h"
 #include "ui/text_field.h"
+#include "ui/wheel_needs_focus.h"
 
 #include <QApplication>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +65,35 @@ INSTANTIATE_TEST_SUITE_P(Presses, CustomizerZoom,
         ZoomCase { "ResetAfterZooming", "++-+0", 1.0 },
         ZoomCase { "OutOfTheTopStep", "++++++-", 2.4 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The wheel over the settings scrolls them, as the program lets it: the size slider it passes over
+// keeps its size, whatever the wheel turns while the page scrolls under the pointer.
+TEST_F(CustomizerTest, TheWheelOverTheSettingsScrollsThemAndChangesNoSize)
+{
+    const ui::WheelNeedsFocus wheelNeedsFocus(QCoreApplication::instance());
+    signInScripted();
+    ASSERT_NE(openCustomizer(), nullptr);
+    auto *panel = find<QScrollArea>("quotePdfSettingsPanel");
+    auto *footer = find<FontSizeRow>("typographyFooterSize");
+    auto *slider = footer->findChild<QAbstractSlider *>(u"fontSizeSlider"_s);
+    // The footer's size at the top of the view, the other sections below it.
+    panel->verticalScrollBar()->setValue(footer->mapTo(panel->widget(), QPoint()).y());
+    testsupport::settleWindow(*window);
+    const int size = slider->value();
+    const int scrolled = panel->verticalScrollBar()->value();
+    // Notch after notch at one place of the window, wherever the slider is taken meanwhile.
+    const QPoint at = slider->mapTo(window, slider->rect().center());
+    for (int notch = 0; notch < 6; ++notch) {
+        QWidget *under = window->childAt(at);
+        ASSERT_NE(under, nullptr);
+        const QPointF local = under->mapFrom(window, at);
+        QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &wheel);
+    }
+    EXPECT_EQ(slider->value(), size);
+    EXPECT_GT(panel->verticalScrollBar()->value(), scrolled);
+}
 
 TEST_F(CustomizerTest, TheZoomButtonsShowOnlyWithTheSamplePage)
 {
@@ -178,6 +211,45 @@ INSTANTIATE_TEST_SUITE_P(Taps, CustomizerTaps,
         TapCase { "TwoElements", { "totals", "bill_to" }, u"bill_to"_s, 2 },
         TapCase { "BackToTheFirst", { "totals", "bill_to", "totals" }, u"totals"_s, 3 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The style editor of an element, opened over a window of 1280 x 800, stands inside the window:
+// its Save is reached by scrolling the sheet, never left below the window's edge.
+TEST_F(CustomizerTest, TheStyleSheetOfAnElementStandsInsideTheWindow)
+{
+    signInScripted();
+    QuotePdfCustomizerForm *form = openCustomizer(u"/settings/quote-pdf"_s, QSize(1280, 800));
+    ASSERT_NE(form, nullptr);
+    auto *viewer = find<QGraphicsView>("samplePageViewer");
+    SamplePageFrame *frame = find<CustomizerPreviewPanel>("quotePdfPreviewPanel")->samplePage();
+    ASSERT_TRUE(waitUntil([frame] { return frame->isVisible() && frame->width() > 1; }));
+    for (const char *key : { "totals", "bill_to" }) {
+        SCOPED_TRACE(key);
+        auto *block = frame->findChild<SelectableBlock *>(u"sampleElement_"_s + QLatin1String(key));
+        ASSERT_NE(block, nullptr);
+        const QPointF inScene = frame->graphicsProxyWidget()->mapToScene(
+            QPointF(block->mapTo(frame, block->rect().center())));
+        viewer->ensureVisible(QRectF(inScene, QSizeF(1, 1)), 8, 8);
+        QTest::mouseClick(viewer->viewport(), Qt::LeftButton, {}, viewer->mapFromScene(inScene));
+        ui::BottomSheet *sheet = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            sheet = window->findChild<ui::BottomSheet *>(u"elementStyleSheet"_s);
+            return sheet && sheet->isVisible();
+        }));
+        testsupport::settleWindow(*sheet);
+        const QRect shown(window->mapToGlobal(QPoint()), window->size());
+        const QRect surface(sheet->surface()->mapToGlobal(QPoint()), sheet->surface()->size());
+        EXPECT_TRUE(shown.contains(surface)) << surface.bottom() << " below " << shown.bottom();
+        auto *save = sheet->findChild<QWidget *>(u"elementStyleSave"_s);
+        for (auto *scroll : sheet->findChildren<QScrollArea *>())
+            scroll->ensureWidgetVisible(save);
+        testsupport::settleWindow(*sheet);
+        EXPECT_TRUE(shown.contains(QRect(save->mapToGlobal(QPoint()), save->size())));
+        QPointer<ui::BottomSheet> open = sheet;
+        sheet->reject();
+        ASSERT_TRUE(waitUntil([open] { return !open || !open->isVisible(); }));
+        delete open.data();
+    }
+}
 
 // Every element of the sample page, clicked with the mouse through the preview's pan-and-zoom
 // view, opens its style editor; the page built again under the click keeps the program up.
