@@ -62,9 +62,12 @@ torvanel_pch_holder(torvanel_widgets_pch
 # The optimised pass (tests/optimised_tests.cmake) optimises the code under test. The tests' own
 # code, which optimising makes three times as dear to compile and which is not what the pass
 # looks at, is compiled there as in Debug, with NDEBUG as in the logic; so is its header.
-set(TORVANEL_TEST_CODE_OPTIONS "")
+# The tests' code carries no debugging information: a failed check names its file and line
+# itself, and the application and the stand-in under it keep their line tables for backtraces.
+# Without it a test batch compiles for about an eighth less CPU time.
+set(TORVANEL_TEST_CODE_OPTIONS -g0)
 if(TORVANEL_TESTS STREQUAL "optimised")
-    set(TORVANEL_TEST_CODE_OPTIONS -O0)
+    list(APPEND TORVANEL_TEST_CODE_OPTIONS -O0)
 endif()
 
 # The tests' header also holds the widgets, GoogleTest and the printers every test needs for

@@ -18,16 +18,21 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Winvalid-pch)
 option(TORVANEL_CCACHE "Compile through ccache when it is installed" ON)
 option(TORVANEL_UNITY "Compile each library's sources in batches, one batch per folder" ON)
 # Clang compiles a batch for about half the CPU time and memory GCC takes, so its batches hold
-# twice the source: fewer batches compile fewer copies of the templates and inline functions
-# they share (a tenth of the whole build), and the dearest stays well under a minute.
+# half as much again as twice GCC's, and a folder of fewer than sixteen sources joins its
+# parent's: each batch compiles again the templates and inline functions the sources share, a
+# sixth of what two batches cost together, so fewer and fuller batches cost less (a fifth of
+# the tests' compile time), and the dearest stays under a minute.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(torvanel_unity_default_budget 160)
+    set(torvanel_unity_default_budget 240)
+    set(torvanel_unity_default_small 16)
 else()
     set(torvanel_unity_default_budget 80)
+    set(torvanel_unity_default_small 8)
 endif()
 set(TORVANEL_UNITY_BUDGET ${torvanel_unity_default_budget} CACHE STRING
     "Kilobytes of source in one unity batch, so that no batch costs more than a minute to compile")
-set(TORVANEL_UNITY_SMALL 8 CACHE STRING "A folder with fewer sources joins its parent's batches")
+set(TORVANEL_UNITY_SMALL ${torvanel_unity_default_small} CACHE STRING
+    "A folder with fewer sources joins its parent's batches")
 
 find_program(CCACHE_PROGRAM ccache)
 if(TORVANEL_CCACHE AND CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

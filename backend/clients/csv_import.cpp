@@ -253,7 +253,7 @@ Json targetFieldsOf(const ImportKind &kind)
     return fields;
 }
 
-const FormPart &uploadedFile(const Request &request)
+const FormPart &uploadedCsvFile(const Request &request)
 {
     if (request.form) {
         for (const FormPart &part : *request.form) {
@@ -664,7 +664,7 @@ CsvImport::ClientIndex &CsvImport::clientIndexOf(
 Response CsvImport::preview(const Session &session, const Request &request)
 {
     requireCompany(session);
-    const FormPart &file = uploadedFile(request);
+    const FormPart &file = uploadedCsvFile(request);
     const CsvTable table = readCsvTable(file.data);
     const std::optional<QString> asked = formField(request, u"catalog_type"_s);
     const std::string type = asked && !asked->trimmed().isEmpty()
@@ -747,7 +747,7 @@ Response CsvImport::importJson(const Session &session, const Request &request)
 Response CsvImport::importUpload(
     const Session &session, const Request &request, std::optional<std::string> type)
 {
-    const FormPart &file = uploadedFile(request);
+    const FormPart &file = uploadedCsvFile(request);
     const CsvTable table = readCsvTable(file.data);
     const std::string named = type ? *type : guessedType(table.headers);
     const ImportKind &kind = requireKind(named, "file");

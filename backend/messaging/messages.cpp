@@ -1,6 +1,7 @@
 #include "backend/messaging/messages.h"
 
 #include "backend/messaging/message_media.h"
+#include "backend/quotes/sales_support.h"
 #include "backend/server/clock.h"
 #include "backend/server/company_documents.h"
 #include "backend/server/json_text.h"
@@ -65,12 +66,6 @@ std::string typeOf(const Json &conversation)
 {
     const std::string type = conversation.value("type", std::string());
     return type == "direct" ? "internal" : type;
-}
-
-std::string textOf(const Json &record, const char *key)
-{
-    const Json value = record.value(key, Json());
-    return value.is_string() ? value.get<std::string>() : std::string();
 }
 
 // The kind a list asks for: none, or internal (the team's, of two members and the groups),

@@ -2,6 +2,7 @@
 
 #include "core/theme/radius_scale_theme.h"
 #include "core/utils/time/time_ago.h"
+#include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "presentation/common/widgets/labels/theme_text.h"

@@ -27,6 +27,7 @@
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
+#include "ui/buttons/icon_button.h"
 #include "ui/card.h"
 #include "ui/list_tile.h"
 #include "ui/theme.h"

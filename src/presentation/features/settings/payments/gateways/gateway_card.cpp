@@ -33,9 +33,9 @@ constexpr qreal kMarkRadius = 10;
 const QString kFeatured = u"fluidpay"_s;
 
 // The gateway's icon in its colour on a tint of that colour.
-class GatewayMark : public QWidget {
+class GatewayMarkBadge : public QWidget {
 public:
-    GatewayMark(const QString &icon, const QColor &colour)
+    GatewayMarkBadge(const QString &icon, const QColor &colour)
         : _icon(icon)
         , _colour(colour)
     {
@@ -167,7 +167,7 @@ GatewayCard::GatewayCard(
             .pixmap(kGatewayChevronSize, kGatewayChevronSize));
     auto *row = new QHBoxLayout;
     row->setSpacing(theme.spacing.md);
-    row->addWidget(new GatewayMark(look.icon, _colour), 0, Qt::AlignTop);
+    row->addWidget(new GatewayMarkBadge(look.icon, _colour), 0, Qt::AlignTop);
     row->addWidget(text, 1);
     row->addWidget(chevron, 0, Qt::AlignVCenter);
     contentLayout()->addLayout(row);

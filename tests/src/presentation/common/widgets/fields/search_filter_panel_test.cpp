@@ -2,6 +2,7 @@
 
 #include "core/theme/tv_colors.h"
 
+#include "ui/buttons/chip.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 

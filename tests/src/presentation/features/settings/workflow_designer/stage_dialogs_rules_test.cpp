@@ -6,6 +6,7 @@
 #include "presentation/features/settings/workflow_designer/stages/reorder_stages_dialog.h"
 
 #include "presentation/common/widgets/fields/currency_input_formatter.h"
+#include "ui/text_field.h"
 
 #include <QLocale>
 #include <QWidget>
