@@ -1,5 +1,7 @@
 #include "backend/server/http_types.h"
 
+#include <cctype>
+
 #include <QByteArrayList>
 
 namespace backend {
@@ -42,6 +44,22 @@ ApiError::ApiError(
     , _errors(std::move(errors))
 { }
 
+const std::string &spokenIn(const SpokenText &text, std::string_view languageTag)
+{
+    while (!languageTag.empty() && std::isspace(static_cast<unsigned char>(languageTag.front())))
+        languageTag.remove_prefix(1);
+    const auto startsWith = [&](char first, char second) {
+        return languageTag.size() >= 2
+            && std::tolower(static_cast<unsigned char>(languageTag[0])) == first
+            && std::tolower(static_cast<unsigned char>(languageTag[1])) == second;
+    };
+    if (startsWith('p', 't'))
+        return text.portuguese;
+    if (startsWith('e', 's'))
+        return text.spanish;
+    return text.english;
+}
+
 ApiError::ApiError(int status, std::string errorCode, SpokenText message, FieldErrors errors)
     : std::runtime_error(message.english)
     , _status(status)
@@ -52,14 +70,9 @@ ApiError::ApiError(int status, std::string errorCode, SpokenText message, FieldE
 
 Response ApiError::toResponse(QByteArrayView acceptLanguage) const
 {
-    std::string message = what();
-    if (_spoken) {
-        const QByteArray language = acceptLanguage.trimmed().toByteArray().toLower();
-        if (language.startsWith("pt"))
-            message = _spoken->portuguese;
-        else if (language.startsWith("es"))
-            message = _spoken->spanish;
-    }
+    const std::string message = _spoken
+        ? spokenIn(*_spoken, std::string_view(acceptLanguage.data(), acceptLanguage.size()))
+        : std::string(what());
     Response response;
     response.status = _status;
     response.body = errorEnvelope(message, _errorCode, _errors);

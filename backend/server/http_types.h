@@ -66,6 +66,10 @@ struct SpokenText {
     std::string spanish;
 };
 
+/// The text in the language a tag names ("pt-BR", " ES", "en-US"), case and spaces aside;
+/// English for a language the stand-in does not speak.
+[[nodiscard]] const std::string &spokenIn(const SpokenText &text, std::string_view languageTag);
+
 /// A refusal that becomes an error envelope; thrown by handlers, caught once by the router.
 class ApiError : public std::runtime_error {
 public:

@@ -7,31 +7,6 @@ namespace backend {
 
 namespace {
 
-enum class PageLanguage { english, portuguese, spanish };
-
-PageLanguage languageOf(const std::string &locale)
-{
-    const QString tag = QString::fromStdString(locale).trimmed().toLower();
-    if (tag.startsWith(u"pt"))
-        return PageLanguage::portuguese;
-    if (tag.startsWith(u"es"))
-        return PageLanguage::spanish;
-    return PageLanguage::english;
-}
-
-std::string said(const SpokenText &text, PageLanguage language)
-{
-    switch (language) {
-    case PageLanguage::portuguese:
-        return text.portuguese;
-    case PageLanguage::spanish:
-        return text.spanish;
-    case PageLanguage::english:
-        break;
-    }
-    return text.english;
-}
-
 const char *const kLinkPageStyle
     = "body{font-family:sans-serif;max-width:40em;margin:2em auto;padding:0 1em;color:#222}";
 
@@ -39,36 +14,34 @@ const char *const kLinkPageStyle
 /// whom to ask.
 Response refusalPage(int status, const LinkReader &reader, const std::optional<SpokenText> &why)
 {
-    const PageLanguage language = languageOf(reader.locale);
-    const std::string title = said(status == 410
+    const std::string &language = reader.locale;
+    const std::string title = spokenIn(status == 410
             ? SpokenText { "This link is no longer active", "Este link não está mais ativo",
                 "Este enlace ya no está activo" }
             : SpokenText { "Link not found", "Link não encontrado", "Enlace no encontrado" },
         language);
     std::string body = "<h1>" + escapeHtml(title) + "</h1>";
     if (why)
-        body += "<p>" + escapeHtml(said(*why, language)) + "</p>";
+        body += "<p>" + escapeHtml(spokenIn(*why, language)) + "</p>";
     else if (status != 410)
         body += "<p>"
-            + escapeHtml(said({ "Check that the whole address was copied, or ask whoever sent "
-                                "it for a new link.",
-                                  "Confira se o endereço foi copiado inteiro, ou peça um novo "
-                                  "link a quem o enviou.",
-                                  "Compruebe que se copió la dirección completa, o pida un "
-                                  "enlace nuevo a quien se lo envió." },
+            + escapeHtml(spokenIn({ "Check that the whole address was copied, or ask whoever sent "
+                                    "it for a new link.",
+                                      "Confira se o endereço foi copiado inteiro, ou peça um novo "
+                                      "link a quem o enviou.",
+                                      "Compruebe que se copió la dirección completa, o pida un "
+                                      "enlace nuevo a quien se lo envió." },
                 language))
             + "</p>";
     if (!reader.company.empty())
         body += "<p>"
-            + escapeHtml(said({ "Questions? Contact " + reader.company + ".",
-                                  "Dúvidas? Fale com " + reader.company + ".",
-                                  "¿Preguntas? Comuníquese con " + reader.company + "." },
+            + escapeHtml(spokenIn({ "Questions? Contact " + reader.company + ".",
+                                      "Dúvidas? Fale com " + reader.company + ".",
+                                      "¿Preguntas? Comuníquese con " + reader.company + "." },
                 language))
             + "</p>";
-    const char *lang = language == PageLanguage::portuguese ? "pt-BR"
-        : language == PageLanguage::spanish                 ? "es"
-                                                            : "en";
-    return htmlPage(status, lang, title, kLinkPageStyle, body);
+    return htmlPage(
+        status, spokenIn({ "en", "pt-BR", "es" }, language), title, kLinkPageStyle, body);
 }
 
 } // namespace
