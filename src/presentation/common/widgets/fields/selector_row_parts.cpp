@@ -8,7 +8,6 @@
 
 #include "ui/icons.h"
 #include "ui/theme.h"
-#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,10 +58,7 @@ void showTextColor(QLabel *label, const QColor &color)
 {
     for (const auto role : kTextRoles) {
         if (ui::theme().colors.*role == color) {
-            const auto apply = [label, role] { setTextColor(label, ui::theme().colors.*role); };
-            apply();
-            QObject::connect(
-                &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, label, apply);
+            keepTextColor(label, [role] { return ui::theme().colors.*role; });
             return;
         }
     }
@@ -126,14 +122,11 @@ QWidget *rowTag(const QString &iconName, const QString &text, const QColor &colo
     QWidget *tag = taggedText(text, ui::withAlpha(color, opacity), style, radius, parent, &label);
     // The text lies on a faint tint of its own colour: it takes the shade of that colour that
     // reads on the tint, in the theme in force.
-    const auto apply = [label, color, opacity] {
+    keepTextColor(label, [color, opacity] {
         const QColor ground
             = colorBetween(ui::theme().colors.surfaceContainerHighest, color, opacity);
-        setTextColor(label, ReadableColor::readableOn(readableAccent(color), ground, kReadableTag));
-    };
-    apply();
-    QObject::connect(
-        &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, label, apply);
+        return ReadableColor::readableOn(readableAccent(color), ground, kReadableTag);
+    });
     if (!iconName.isEmpty()) {
         const int size = int(style.size) + 1;
         auto *icon = new QLabel(tag);

@@ -66,9 +66,9 @@ QColor readableAccent(const QColor &accent)
     return shown;
 }
 
-void keepTextColor(QLabel *label, QColor (*color)())
+void keepTextColor(QLabel *label, std::function<QColor()> color)
 {
-    const auto apply = [label, color] { setTextColor(label, color()); };
+    const auto apply = [label, color = std::move(color)] { setTextColor(label, color()); };
     apply();
     QObject::connect(
         &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, label, apply);

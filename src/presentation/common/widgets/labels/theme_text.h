@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 class QLabel;
 namespace ui {
 struct TextStyle;
@@ -18,7 +20,7 @@ QLabel *styledLabel(const QString &text, const ui::TextStyle &style);
 void setTextColor(QLabel *label, const QColor &color);
 /// Keeps the label's text in the colour `color` gives for the current theme, also after the
 /// theme changes.
-void keepTextColor(QLabel *label, QColor (*color)());
+void keepTextColor(QLabel *label, std::function<QColor()> color);
 /// Keeps the label's text in the theme's muted colour, also after the theme changes.
 void keepMutedText(QLabel *label);
 /// Keeps the label's text in `readableAccent(accent)`, also after the theme changes.
