@@ -478,20 +478,12 @@ TEST_P(CompanyFailureTexts, FollowTheUsersLanguage)
     reply("POST", u"/companies/check-subdomain"_s, 200, R"("free")");
     reply("POST", kCompanyMediaPath, 200, R"({"success":false})");
     reply("DELETE", u"/companies/c1/media/3"_s, 200, R"({"success":false})");
-    const auto refusal = [](QCoro::Task<> call) {
-        try {
-            awaitTask(std::move(call));
-        } catch (const AppException &failure) {
-            return failure.message();
-        }
-        return u"no failure"_s;
-    };
     const QStringList texts {
-        refusal(dstest::discard(company.getCompany(u"c1"_s))),
-        refusal(dstest::discard(company.getFiles(u"c1"_s))),
-        refusal(dstest::discard(company.checkSubdomain(std::nullopt, u"oak"_s))),
-        refusal(dstest::discard(company.uploadMedia(u"c1"_s, u"logos"_s, "b", u"a.png"_s))),
-        refusal(dstest::discard(company.deleteMedia(u"c1"_s, 3))),
+        dstest::refusalOf(company.getCompany(u"c1"_s)),
+        dstest::refusalOf(company.getFiles(u"c1"_s)),
+        dstest::refusalOf(company.checkSubdomain(std::nullopt, u"oak"_s)),
+        dstest::refusalOf(company.uploadMedia(u"c1"_s, u"logos"_s, "b", u"a.png"_s)),
+        dstest::refusalOf(company.deleteMedia(u"c1"_s, 3)),
     };
     EXPECT_EQ(texts, GetParam().texts);
 }

@@ -5,6 +5,7 @@
 #include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
+#include "../datasource_probe.h"
 
 #include <QWidget>
 
@@ -90,16 +91,8 @@ TEST_P(VisualizerFixedTexts, FollowTheUsersLanguage)
         ScriptedReply::json(200, { { "success", false } }));
     server.script("PUT", u"/api/v1/visualizer/settings"_s,
         ScriptedReply::json(200, { { "success", false } }));
-    const auto refusal = [](QCoro::Task<Json> call) {
-        try {
-            awaitTask(std::move(call));
-        } catch (const VisualizerSettingsError &failure) {
-            return failure.message();
-        }
-        return u"taken"_s;
-    };
-    EXPECT_EQ(refusal(visualizer.getSettings()), GetParam().load);
-    EXPECT_EQ(refusal(visualizer.updateSettings(Json::object())), GetParam().update);
+    EXPECT_EQ(dstest::refusalOf(visualizer.getSettings()), GetParam().load);
+    EXPECT_EQ(dstest::refusalOf(visualizer.updateSettings(Json::object())), GetParam().update);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, VisualizerFixedTexts,

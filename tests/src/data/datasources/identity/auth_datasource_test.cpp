@@ -1,5 +1,6 @@
 #include "data/datasources/identity/auth_datasource.h"
 
+#include "../datasource_probe.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
@@ -103,16 +104,6 @@ struct FallbackTextsCase {
 class AuthFallbackTexts : public AuthRequests,
                           public testing::WithParamInterface<FallbackTextsCase> { };
 
-QString refusalOf(const std::function<void()> &call)
-{
-    try {
-        call();
-    } catch (const AppException &failure) {
-        return failure.message();
-    }
-    return u"no failure"_s;
-}
-
 TEST_P(AuthFallbackTexts, FollowTheUsersLanguage)
 {
     const FallbackTextsCase &c = GetParam();
@@ -122,10 +113,10 @@ TEST_P(AuthFallbackTexts, FollowTheUsersLanguage)
     server.script("GET", u"/api/v1/auth/settings"_s, ScriptedReply::json(429, Json::object()));
     server.script("POST", u"/api/v1/auth/login"_s, ScriptedReply::json(200, Json::array()));
 
-    EXPECT_EQ(refusalOf([&] { awaitTask(source.getCurrentUser()); }), c.invalidCredentials);
-    EXPECT_EQ(refusalOf([&] { awaitTask(source.getSettings()); }), c.tooManyAttempts);
-    EXPECT_EQ(refusalOf([&] { awaitTask(source.login(u"ann@example.com"_s, u"pass"_s)); }),
-        c.authenticationError);
+    EXPECT_EQ(dstest::refusalOf(source.getCurrentUser()), c.invalidCredentials);
+    EXPECT_EQ(dstest::refusalOf(source.getSettings()), c.tooManyAttempts);
+    EXPECT_EQ(
+        dstest::refusalOf(source.login(u"ann@example.com"_s, u"pass"_s)), c.authenticationError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AuthFallbackTexts,

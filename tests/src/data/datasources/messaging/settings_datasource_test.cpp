@@ -381,18 +381,10 @@ TEST_P(SettingsFailureTexts, FollowTheUsersLanguage)
     reply("GET", kEmailTemplatePath + u"/wrapper"_s, 200, "[]");
     reply("GET", kEmailTemplatePath, 200, "[]");
     reply("GET", kSmsPath, 200, "[]");
-    const auto refusal = [](QCoro::Task<> call) {
-        try {
-            awaitTask(std::move(call));
-        } catch (const AppException &failure) {
-            return failure.message();
-        }
-        return u"no failure"_s;
-    };
     const QStringList texts {
-        refusal(dstest::discard(settings.getEmailWrapper(u"c1"_s))),
-        refusal(dstest::discard(settings.getEmailSettings(u"c1"_s))),
-        refusal(dstest::discard(settings.getSmsSettings(u"c1"_s))),
+        dstest::refusalOf(settings.getEmailWrapper(u"c1"_s)),
+        dstest::refusalOf(settings.getEmailSettings(u"c1"_s)),
+        dstest::refusalOf(settings.getSmsSettings(u"c1"_s)),
     };
     EXPECT_EQ(texts, GetParam().texts);
 }

@@ -229,12 +229,7 @@ TEST_P(TestInvitationText, WithoutAReasonIsToldInTheUsersLanguage)
     const LocalizationScope language(&root, GetParam().locale);
     server.script("POST", u"/api/v1/client-reviews/send-test-invitation"_s,
         ScriptedReply::json(200, Json { { "success", false } }));
-    try {
-        awaitTask(source.sendTestInvitation());
-        ADD_FAILURE() << "an invitation not sent was taken as sent";
-    } catch (const AppException &failure) {
-        EXPECT_EQ(failure.message(), GetParam().text);
-    }
+    EXPECT_EQ(dstest::refusalOf(source.sendTestInvitation()), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TestInvitationText,
