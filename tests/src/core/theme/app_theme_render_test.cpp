@@ -55,6 +55,21 @@ QLabel *text(const QString &content, const ui::TextStyle &style)
     return label;
 }
 
+// The share of the pixels of `area` in `picture` that are `colour`, give or take the smoothing.
+double shareOf(const QImage &picture, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(colour)) <= 4 && qAbs(qGreen(p) - qGreen(colour)) <= 4
+                && qAbs(qBlue(p) - qBlue(colour)) <= 4)
+                ++count;
+        }
+    }
+    return double(count) / (area.width() * area.height());
+}
+
 // A page as the application shows it: transparent over the ground of the brightness.
 std::unique_ptr<QWidget> samplePage()
 {
@@ -75,9 +90,14 @@ std::unique_ptr<QWidget> samplePage()
     layout->addWidget(text(u"Helper text in the small body style"_s, t.text.bodySmall));
 
     using V = ui::Button::Variant;
-    layout->addWidget(row({ new ui::Button(u"Elevated"_s, V::Elevated), new ui::Button(u"Filled"_s),
-        new ui::Button(u"Tonal"_s, V::Tonal), new ui::Button(u"Outlined"_s, V::Outlined),
-        new ui::Button(u"Text"_s, V::Text), new ui::FloatingActionButton(u"add"_s) }));
+    auto *elevated = new ui::Button(u"Elevated"_s, V::Elevated);
+    elevated->setObjectName(u"sampleElevated"_s);
+    auto *outlined = new ui::Button(u"Outlined"_s, V::Outlined);
+    outlined->setObjectName(u"sampleOutlined"_s);
+    auto *fab = new ui::FloatingActionButton(u"add"_s);
+    fab->setObjectName(u"sampleFab"_s);
+    layout->addWidget(row({ elevated, new ui::Button(u"Filled"_s),
+        new ui::Button(u"Tonal"_s, V::Tonal), outlined, new ui::Button(u"Text"_s, V::Text), fab }));
 
     auto *name = new ui::TextField(u"Client name"_s);
     name->setHelperText(u"As it appears on invoices"_s);
@@ -151,6 +171,19 @@ TEST_P(AppThemeRender, SamplePageIntoAPngFile)
     ASSERT_TRUE(image.save(file)) << file.toStdString();
     const QStringList unreadable = testsupport::unreadableTexts(page.get());
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+
+    // The brand's own components keep the brand's colours whatever the seed, as drawn.
+    const bool dark = c.brightness == ui::Brightness::Dark;
+    const QRgb brand = dark ? 0xFFD8A945 : 0xFF22384F;
+    for (const auto &[name, colour] :
+        { std::pair { "sampleElevated", brand }, std::pair { "sampleFab", brand },
+            std::pair { "sampleOutlined", dark ? QRgb(0xFF0F1A26) : QRgb(0xFFFFFFFF) } }) {
+        const auto *widget = page->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        const QRect area(widget->mapTo(page.get(), QPoint()), widget->size());
+        EXPECT_GT(shareOf(image, area, colour), 0.4)
+            << name << " is not mostly " << QColor(colour).name().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AppThemeRender,
