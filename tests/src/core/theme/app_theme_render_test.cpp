@@ -16,6 +16,7 @@
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 
+#include "looks_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -53,21 +54,6 @@ QLabel *text(const QString &content, const ui::TextStyle &style)
     palette.setColor(QPalette::WindowText, style.color.value_or(ui::theme().colors.onSurface));
     label->setPalette(palette);
     return label;
-}
-
-// The share of the pixels of `area` in `picture` that are `colour`, give or take the smoothing.
-double shareOf(const QImage &picture, const QRect &area, QRgb colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb p = picture.pixel(x, y);
-            if (qAbs(qRed(p) - qRed(colour)) <= 4 && qAbs(qGreen(p) - qGreen(colour)) <= 4
-                && qAbs(qBlue(p) - qBlue(colour)) <= 4)
-                ++count;
-        }
-    }
-    return double(count) / (area.width() * area.height());
 }
 
 // A page as the application shows it: transparent over the ground of the brightness.
@@ -181,7 +167,7 @@ TEST_P(AppThemeRender, SamplePageIntoAPngFile)
         const auto *widget = page->findChild<QWidget *>(QString::fromLatin1(name));
         ASSERT_NE(widget, nullptr) << name;
         const QRect area(widget->mapTo(page.get(), QPoint()), widget->size());
-        EXPECT_GT(shareOf(image, area, colour), 0.4)
+        EXPECT_GT(testsupport::shareOf(image, area, colour), 0.4)
             << name << " is not mostly " << QColor(colour).name().toStdString();
     }
 }

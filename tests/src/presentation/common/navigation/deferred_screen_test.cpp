@@ -1,14 +1,9 @@
 #include "presentation/common/navigation/deferred_screen.h"
 
-#include "core/theme/tv_colors.h"
-#include "l10n/localization_scope.h"
-
-#include "../../../core/theme/app_theme_for_tests.h"
+#include "../../../core/theme/looks_for_tests.h"
 #include "support/printers.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
-
-#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -130,47 +125,32 @@ struct ReloadLook {
     QString retry;
 };
 
-class ReloadPageLooks : public testing::TestWithParam<ReloadLook> {
-protected:
-    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
-};
+class ReloadPageLooks : public testing::TestWithParam<ReloadLook> { };
 
 // The loader while the part loads, then the reload page in the user's language, as drawn into
 // build/ui-renders/deferred-screen-*.png.
 TEST_P(ReloadPageLooks, ShowTheLoaderThenTheUpdatedMessageWithItsRetry)
 {
     const ReloadLook &c = GetParam();
-    for (const bool dark : { false, true }) {
-        testsupport::applyAppTheme(dark);
-        for (const int width : { 1280, 500 }) {
-            const QString suffix = u"%1-%2-%3"_s.arg(
-                QString::fromLatin1(c.name), QString::number(width), dark ? u"dark"_s : u"light"_s);
-            SCOPED_TRACE(suffix.toStdString());
-            QWidget window;
-            LocalizationScope scope(&window, c.locale);
-            window.setAutoFillBackground(true);
-            QPalette palette = window.palette();
-            palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
-            window.setPalette(palette);
-            ManualLoad load;
-            int builds = 0;
-            auto *screen = new DeferredScreen(load.loader(), screenNamed(&builds), &window);
-            (new QVBoxLayout(&window))->addWidget(screen);
-            window.resize(width, 700);
-            window.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-            const QString folder = testsupport::renderFolder() + u"/deferred-screen-"_s;
-            if (c.locale.language() == QLocale::English)
-                EXPECT_TRUE(window.grab().save(folder + u"loading-"_s + suffix + u".png"_s));
+    testsupport::inEachThemeAndWidth(c.locale, [&](QWidget &window, const QString &ending) {
+        ManualLoad load;
+        int builds = 0;
+        auto *screen = new DeferredScreen(load.loader(), screenNamed(&builds), &window);
+        (new QVBoxLayout(&window))->addWidget(screen);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QString name = QString::fromLatin1(c.name) + u'-' + ending + u".png"_s;
+        const QString folder = testsupport::renderFolder() + u"/deferred-screen-"_s;
+        if (c.locale.language() == QLocale::English)
+            EXPECT_TRUE(window.grab().save(folder + u"loading-"_s + name));
 
-            load.finish(true);
-            EXPECT_TRUE(window.grab().save(folder + u"reload-"_s + suffix + u".png"_s));
-            EXPECT_EQ(screen->findChild<QLabel *>(u"errorStateTitle"_s)->text(), c.title);
-            EXPECT_EQ(screen->findChild<QAbstractButton *>(u"errorStateRetry"_s)->text(), c.retry);
-            const QStringList unreadable = testsupport::unreadableTexts(&window);
-            EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
-        }
-    }
+        load.finish(true);
+        EXPECT_TRUE(window.grab().save(folder + u"reload-"_s + name));
+        EXPECT_EQ(screen->findChild<QLabel *>(u"errorStateTitle"_s)->text(), c.title);
+        EXPECT_EQ(screen->findChild<QAbstractButton *>(u"errorStateRetry"_s)->text(), c.retry);
+        const QStringList unreadable = testsupport::unreadableTexts(&window);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReloadPageLooks,
