@@ -1,9 +1,14 @@
 #include "presentation/common/navigation/deferred_screen.h"
 
+#include "core/navigation/router_of.h"
+
 #include "../../../core/theme/looks_for_tests.h"
 #include "support/printers.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
+#include "support/wait.h"
+
+#include "router/router.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -115,6 +120,46 @@ TEST(DeferredScreen, LoadFinishingAfterTheViewIsGoneIsDropped)
     auto *screen = new DeferredScreen(load.loader(), screenNamed(&builds));
     delete screen;
     load.finish(false);
+    EXPECT_EQ(builds, 0);
+}
+
+// The user whose screen could not be loaded can go back to the page it was opened from; with no
+// page under it there is no way back to offer.
+TEST(DeferredScreen, AFailedScreenOpenedOverAPageLeadsBackToIt)
+{
+    ManualLoad load;
+    int builds = 0;
+    router::RouterOptions options;
+    options.initialLocation = u"/projects"_s;
+    router::Router router(
+        std::vector<router::Route> {
+            { .path = u"/projects"_s,
+                .builder = [](const router::RouteState &) { return new QLabel(u"projects"_s); } },
+            { .path = u"/projects/detail/:id"_s,
+                .builder = [&](const router::RouteState &) -> QWidget * {
+                    return new DeferredScreen(load.loader(), screenNamed(&builds));
+                } },
+        },
+        options);
+    attachRouter(router);
+    QWidget window;
+    (new QVBoxLayout(&window))->addWidget(router.view());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto opened = router.push(u"/projects/detail/7"_s);
+    load.finish(true);
+    auto *back = router.currentPage()->findChild<QAbstractButton *>(u"reloadBack"_s);
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return back->isVisible(); }));
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(router.state().location(), u"/projects"_s);
+
+    router.go(u"/projects/detail/8"_s);
+    load.finish(true);
+    back = router.currentPage()->findChild<QAbstractButton *>(u"reloadBack"_s);
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->isVisibleTo(&window));
     EXPECT_EQ(builds, 0);
 }
 
