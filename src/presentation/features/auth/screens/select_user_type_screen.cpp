@@ -141,6 +141,7 @@ SelectUserTypeScreen::SelectUserTypeScreen(
     setObjectName(u"selectUserTypeScreen"_s);
     _skip->setObjectName(u"userTypeSkip"_s);
     _continue.button()->setObjectName(u"userTypeContinue"_s);
+    _continue.button()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _continue.setLabel(texts::continueLabel(l10n));
 
     auto *outer = new QVBoxLayout(this);

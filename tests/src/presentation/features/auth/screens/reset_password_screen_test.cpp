@@ -99,6 +99,7 @@ TEST_F(ResetPasswordTest, TheTokenOfTheMailSetsANewPasswordAndAWrongOneIsTold)
     fill({}, u"new password"_s, u"new password"_s);
     auto *back = find<ui::Button>("backToLoginButton");
     ASSERT_TRUE(testsupport::waitUntil([back] { return back->isVisible(); }));
+    renderAtWidths(u"auth-reset-password-done"_s);
     EXPECT_LT(postToBackend(u"/auth/login"_s,
                   authtest::Json { { "email", "ana@shop.com" }, { "password", "new password" } }),
         300);

@@ -145,6 +145,20 @@ TEST_F(OnboardingTour, PagesFollowTheButtonsAndTheArrowKeys)
     EXPECT_EQ(location(), u"/fabricator-onboarding"_s);
 }
 
+// The welcome page, the picker, the module switches and the last page, light and dark, at a
+// desktop's width and a phone's, for a person to look at.
+TEST_F(OnboardingTour, ShowsItsPagesInBothThemesAndWidths)
+{
+    signIn(Json { { "name", "Oak & Co" } });
+    iconsJudged = true; // the steps' accents are fixed colours: a dark theme must still show them
+    open(u"/fabricator-onboarding"_s);
+    for (const int page : { 0, 4, 5, 6 }) {
+        goToPage(page);
+        ASSERT_EQ(tour()->currentPage(), page);
+        renderAtWidths(u"onboarding-page-"_s + QString::number(page + 1));
+    }
+}
+
 TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouseAndKey)
 {
     open(u"/fabricator-onboarding"_s);
