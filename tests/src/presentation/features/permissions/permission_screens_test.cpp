@@ -117,6 +117,7 @@ TEST_F(PermissionScreenTest, RendersBothPrompts)
         const QImage page = window->grab().toImage();
         EXPECT_EQ(page.pixelColor(4, 4), QColor(0x22, 0x38, 0x4F)) << "dark " << dark;
         auto *button = find<QWidget>("permissionContinue");
+        EXPECT_EQ(button->height(), 56);
         const QPoint inside = button->mapTo(window, QPoint(button->height() / 2, 4));
         EXPECT_EQ(page.pixelColor(inside), QColor(0xD8, 0xA9, 0x45)) << "dark " << dark;
     }
