@@ -64,7 +64,7 @@ TEST_F(FirstRunSteps, ADealerWithoutAskedPageGoesToTheCompanySetUp)
         << location().toStdString();
 }
 
-struct TypeCase {
+struct UserTypeCase {
     const char *name;
     const char *card; // the card clicked, or nullptr to keep the dealer's
     const char *button;
@@ -74,12 +74,12 @@ struct TypeCase {
     qsizetype benefitsShown;
 };
 
-class UserTypeStep : public FirstRunSteps, public testing::WithParamInterface<TypeCase> { };
+class UserTypeStep : public FirstRunSteps, public testing::WithParamInterface<UserTypeCase> { };
 
 // Only the chosen card lists what it brings; Continue and Skip lead where the step's rules say.
 TEST_P(UserTypeStep, ShowsTheChosenCardsBenefitsAndLeadsOn)
 {
-    const TypeCase &c = GetParam();
+    const UserTypeCase &c = GetParam();
     if (c.withCompany) {
         ASSERT_TRUE(useBackend());
         signInAsCompanyOwner();
@@ -110,17 +110,18 @@ TEST_P(UserTypeStep, ShowsTheChosenCardsBenefitsAndLeadsOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, UserTypeStep,
-    testing::Values(TypeCase { "dealerWithCompanySetsItUp", nullptr, "userTypeContinue", true, "",
-                        "/company/setup", 4 },
-        TypeCase { "dealerGoesToTheAskedPage", nullptr, "userTypeContinue", false,
+    testing::Values(UserTypeCase { "dealerWithCompanySetsItUp", nullptr, "userTypeContinue", true,
+                        "", "/company/setup", 4 },
+        UserTypeCase { "dealerGoesToTheAskedPage", nullptr, "userTypeContinue", false,
             "?redirect=%2Fprojects", "/projects", 4 },
-        TypeCase { "professionalWithoutCompany", "professionalCard", "userTypeContinue", false, "",
-            "/company/setup", 3 },
-        TypeCase { "homeownerWithCompanyGoesHome", "homeownerCard", "userTypeContinue", true, "",
-            "/dashboard", 2 },
-        TypeCase { "skipGoesToTheAskedPage", nullptr, "userTypeSkip", false,
+        UserTypeCase { "professionalWithoutCompany", "professionalCard", "userTypeContinue", false,
+            "", "/company/setup", 3 },
+        UserTypeCase { "homeownerWithCompanyGoesHome", "homeownerCard", "userTypeContinue", true,
+            "", "/dashboard", 2 },
+        UserTypeCase { "skipGoesToTheAskedPage", nullptr, "userTypeSkip", false,
             "?redirect=%2Fprojects", "/projects", 4 },
-        TypeCase { "skipWithCompanyGoesHome", nullptr, "userTypeSkip", true, "", "/dashboard", 4 }),
+        UserTypeCase {
+            "skipWithCompanyGoesHome", nullptr, "userTypeSkip", true, "", "/dashboard", 4 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
