@@ -95,6 +95,9 @@ TEST_P(UserTypeStep, ShowsTheChosenCardsBenefitsAndLeadsOn)
         const QList<QWidget *> cards = window->findChildren<QWidget *>(chosen);
         return cards.size() == 1 && cards.front()->property("selected").toBool();
     }));
+    // The chosen card opens on its benefits and is left open, not held at a folded height.
+    testsupport::settleWindow(*window);
+    EXPECT_EQ(window->findChild<QWidget *>(chosen)->maximumHeight(), QWIDGETSIZE_MAX);
     qsizetype shown = 0;
     for (const QLabel *benefit : window->findChildren<QLabel *>(u"userTypeBenefit"_s))
         shown += benefit->isVisible() ? 1 : 0;

@@ -14,6 +14,7 @@
 #include "ui/list_tile.h"
 
 #include <QScrollArea>
+#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +158,24 @@ TEST_F(OnboardingTour, ShowsItsPagesInBothThemesAndWidths)
         ASSERT_EQ(tour()->currentPage(), page);
         renderAtWidths(u"onboarding-page-"_s + QString::number(page + 1));
     }
+}
+
+// A new page comes in from the side it lies on; a press before the slide ends leaves no page
+// aside.
+TEST_F(OnboardingTour, ANewPageSlidesInFromItsSideAndEndsInPlace)
+{
+    open(u"/fabricator-onboarding"_s);
+    auto *pages = find<QStackedWidget>("onboardingPages");
+    click("onboardingNext");
+    QWidget *second = pages->currentWidget();
+    EXPECT_GT(second->x(), 0);
+    click("onboardingNext");
+    EXPECT_EQ(second->pos(), QPoint(0, 0));
+    click("onboardingBack");
+    ASSERT_EQ(pages->currentWidget(), second);
+    EXPECT_LT(second->x(), 0);
+    testsupport::settleWindow(*window);
+    EXPECT_EQ(second->pos(), QPoint(0, 0));
 }
 
 TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouseAndKey)
