@@ -220,6 +220,7 @@ TEST_F(LoginScreenTest, TheRecoveryDialogSendsOnlyATypedAddress)
     QTest::mouseClick(find<ui::Button>("forgotPasswordButton"), Qt::LeftButton);
     auto *dialog = find<ui::Dialog>("recoverPasswordDialog");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    renderAtWidths(u"auth-recover-password"_s, dialog);
 
     QTest::mouseClick(find<ui::Button>("recoverPasswordSend"), Qt::LeftButton);
     // Without an address nothing is sent and the dialog stays: a bounded wait, long enough for
