@@ -8,6 +8,7 @@
 #include "l10n/app_localizations.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
+#include "support/colour_pixels.h"
 #include "support/render_folder.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
@@ -128,17 +129,6 @@ INSTANTIATE_TEST_SUITE_P(Themes, KanbanCardMarksRender,
         return name;
     });
 
-int pixelsOf(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            count += (line[x] | 0xFF000000u) == colour ? 1 : 0;
-    }
-    return count;
-}
-
 // The company's style of a field reaches the drawn card: the title on its own background in its
 // own colour, the client's chip on its background; a card without styles shows neither.
 TEST(KanbanCardStyles, AFieldsBackgroundAndColourAreDrawn)
@@ -169,10 +159,12 @@ TEST(KanbanCardStyles, AFieldsBackgroundAndColourAreDrawn)
         };
         const QImage plain = paint({});
         const QImage image = paint(styled);
-        EXPECT_EQ(pixelsOf(plain, kBackground) + pixelsOf(plain, kChip), 0);
-        EXPECT_GT(pixelsOf(image, kBackground), 500) << dark;
-        EXPECT_GT(pixelsOf(image, kText), 20) << dark;
-        EXPECT_GT(pixelsOf(image, kChip), 100) << dark;
+        EXPECT_EQ(testsupport::pixelsOfColour(plain, kBackground)
+                + testsupport::pixelsOfColour(plain, kChip),
+            0);
+        EXPECT_GT(testsupport::pixelsOfColour(image, kBackground), 500) << dark;
+        EXPECT_GT(testsupport::pixelsOfColour(image, kText), 20) << dark;
+        EXPECT_GT(testsupport::pixelsOfColour(image, kChip), 100) << dark;
         EXPECT_GT(image.height(), plain.height());
         const QString file = testsupport::renderFolder() + u"/kanban-card-styles-"_s
             + (dark ? u"dark"_s : u"light"_s) + u".png"_s;

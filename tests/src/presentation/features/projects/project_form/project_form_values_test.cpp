@@ -9,6 +9,7 @@
 #include "presentation/common/payments/display_currency.h"
 
 #include "support/case_call.h"
+#include "support/colour_pixels.h"
 #include "support/render_folder.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
@@ -590,16 +591,6 @@ TEST(ProjectFormAreas, OnlyRenamedAreasWithAnIdAreSent)
     EXPECT_EQ(latestDrawingId(project), u"d2"_s);
 }
 
-int pixelsOf(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
-}
-
 // A picked type is filled with its own colour: the one it names, else its kind's.
 TEST(ProjectTypeChips, APickedTypeIsFilledWithItsColour)
 {
@@ -631,8 +622,12 @@ TEST(ProjectTypeChips, APickedTypeIsFilledWithItsColour)
             };
             const QImage picked = chipOf(true);
             const QImage left = chipOf(false);
-            EXPECT_GT(pixelsOf(picked, c.colour), picked.width() * picked.height() / 3) << c.json;
-            EXPECT_LT(pixelsOf(left, c.colour), left.width() * left.height() / 10) << c.json;
+            EXPECT_GT(
+                testsupport::pixelsOfColour(picked, c.colour), picked.width() * picked.height() / 3)
+                << c.json;
+            EXPECT_LT(
+                testsupport::pixelsOfColour(left, c.colour), left.width() * left.height() / 10)
+                << c.json;
         }
         row.adjustSize();
         row.grab().save(testsupport::renderFolder() + u"/project-type-chips-"_s

@@ -5,6 +5,7 @@
 
 #include "l10n/localization_scope.h"
 
+#include "support/colour_pixels.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
@@ -108,16 +109,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimelineStageChange,
         StagesCase { "notAnObject", R"(null)", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
-int pixelsOf(const QImage &image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixel(x, y) == colour ? 1 : 0;
-    }
-    return count;
-}
-
 // An entry that no person made shows its kind by its colour: a rejected quote in red, a
 // scheduled measurement in teal.
 TEST(TimelineKinds, AnEntryWithoutAPersonIsDrawnInItsKindsColour)
@@ -146,8 +137,10 @@ TEST(TimelineKinds, AnEntryWithoutAPersonIsDrawnInItsKindsColour)
         window.show();
         ASSERT_TRUE(testsupport::settleWindow(window));
         const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_GT(pixelsOf(image, c.drawn), 10) << QString::fromUtf16(c.title).toStdString();
-        EXPECT_EQ(pixelsOf(image, c.absent), 0) << QString::fromUtf16(c.title).toStdString();
+        EXPECT_GT(testsupport::pixelsOfColour(image, c.drawn), 10)
+            << QString::fromUtf16(c.title).toStdString();
+        EXPECT_EQ(testsupport::pixelsOfColour(image, c.absent), 0)
+            << QString::fromUtf16(c.title).toStdString();
         image.save(testsupport::renderFolder() + u"/project-timeline-"_s
             + QString::fromUtf16(c.picture) + u".png"_s);
     }
