@@ -133,7 +133,7 @@ QWidget *orderHeaderCard(const Order &order, const AppLocalizations &l10n, bool 
     QVBoxLayout *column = ui::column(body, ui::theme().spacing.xs);
     QHBoxLayout *top = ui::row(nullptr, ui::theme().spacing.sm);
     QLabel *title = orderLabelNamed(
-        styledLabel(order.displayName(), ui::theme().text.titleLarge.withWeight(700)),
+        styledLabel(orderDisplayName(order, l10n), ui::theme().text.titleLarge.withWeight(700)),
         "orderTitle");
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
