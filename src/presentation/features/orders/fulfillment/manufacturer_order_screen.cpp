@@ -2,10 +2,12 @@
 #include "presentation/features/orders/fulfillment/delivery_route_ids.h"
 
 #include "core/navigation/pop_or_go.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/tv_colors.h"
 #include "core/utils/file_download_helper.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue_units.h"
 #include "l10n/page_texts.h"
@@ -782,11 +784,13 @@ ManufacturerOrderScreen::PurchaseOrderPdfRequest ManufacturerOrderScreen::purcha
     const OrderFulfillment &fulfillment)
 {
     const OrderPageFormats formats = orderPageFormats(_scope);
+    // The day the order is placed, in the zone its later copies read its sending in: the mailed
+    // purchase order and the one downloaded afterwards carry the same date.
+    const QDate today = _scope.read(appClockProvider)->now().toTimeZone(formats.zone).date();
     return { .fulfillment = fulfillment,
         .l10n = pageTexts(this),
         .day = [formats](QDate day) { return formats.day(day); },
-        .date = fulfillment.order.sentAt ? formats.localDay(*fulfillment.order.sentAt)
-                                         : userToday(_scope),
+        .date = fulfillment.order.sentAt ? formats.localDay(*fulfillment.order.sentAt) : today,
         .fileName = poFileName(fulfillment.order, u"pdf"_s) };
 }
 
