@@ -415,7 +415,8 @@ Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)
     const Json hints = stored ? stored->value("credential_hints", Json::object()) : Json::object();
     return Json { { "id", kind.key }, { "gateway", kind.key }, { "display_name", kind.name },
         { "ach_opt_in", kind.ach }, { "supports_surcharge", kind.surcharge },
-        { "is_configured", stored.has_value() },
+        { "is_configured",
+            kind.key == std::string_view("quickbooks") ? _quickBooksPayments : stored.has_value() },
         { "is_active", stored && stored->value("is_active", true) == true },
         { "is_default", stored && stored->value("is_default", false) == true },
         { "has_credentials", !hints.empty() },
@@ -452,6 +453,12 @@ Response Secrets::testGateway(
 {
     const Json body
         = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
+    if (gateway == u"quickbooks"_s)
+        return Response::ok(Json { { "is_configured", _quickBooksPayments },
+            { "message",
+                _quickBooksPayments
+                    ? "QuickBooks Payments takes cards: the card sandbox answers for it."
+                    : "QuickBooks Payments is not connected." } });
     const auto stored = document(companyId, "gateways/" + toStd(gateway));
     Json credentials = body.value("credentials", Json::object());
     if (credentials.empty() && stored && stored->contains("credentials")) {

@@ -2,6 +2,7 @@
 
 #include "backend/billing/payments.h"
 #include "backend/company/secrets.h"
+#include "backend/payments/card_receipt.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -93,8 +94,7 @@ Response CardSandbox::status(std::int64_t companyId)
     return Response::ok(Json { { "payments_enabled", true }, { "payments_scope_granted", true },
         { "is_connected", true }, { "needs_reauthorization", false }, { "environment", "sandbox" },
         { "tokens_url",
-            std::string("https://") + kTokensHost + "/api/v1/payments-sandbox/tokens/"
-                + tokensKey(companyId) } });
+            toStd(_origin) + "/api/v1/payments-sandbox/tokens/" + tokensKey(companyId) } });
 }
 
 std::string CardSandbox::tokensKey(std::int64_t companyId)
@@ -291,6 +291,7 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     if (payment.contains("invoice_id"))
         links["invoice_id"] = payment["invoice_id"];
     const Json kept = *_records.update(scopeOf(companyId, kCharges), *idOf(stored, "id"), links);
+    mailCardReceipt(_db, _records, _outbox, companyId, recorded, kept);
     return Response::ok(
         Json { { "transaction", transactionOf(chargeId, "charge", "captured", charged, kept) },
             { "payment", recorded } });

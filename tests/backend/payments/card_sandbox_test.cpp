@@ -80,11 +80,26 @@ TEST_F(CardSandbox, StatusIsConnectedWithTheCompanysOwnTokensAddress)
     EXPECT_EQ(status["is_connected"], true);
     EXPECT_EQ(status["payments_enabled"], true);
     EXPECT_EQ(status["payments_scope_granted"], true);
-    EXPECT_TRUE(text(status["tokens_url"])
-                    .starts_with("https://tokens.sandbox.test/api/v1/payments-sandbox/tokens/"))
+    // The stand-in's own address: a program on this machine reaches it.
+    EXPECT_TRUE(QString::fromStdString(text(status["tokens_url"]))
+                    .startsWith(backend.baseUrl() + u"/payments-sandbox/tokens/"_s))
         << status.dump();
     EXPECT_EQ(tokensPath(sam), tokensPath(ann));
     EXPECT_NE(tokensPath(bob), tokensPath(ann));
+}
+
+// The settings' gateway and its test tell the same as the status: QuickBooks Payments takes
+// cards, without keys saved for it.
+TEST_F(CardSandbox, TheQuickBooksGatewayIsConnectedAndItsTestSaysSo)
+{
+    Json quickbooks;
+    for (const Json &row : backend.get(u"/payment-gateways"_s, ann).data())
+        if (row["gateway"] == "quickbooks")
+            quickbooks = row;
+    EXPECT_EQ(quickbooks["is_configured"], true) << quickbooks.dump();
+    const Reply tested
+        = backend.json("POST", u"/payment-gateways/quickbooks/test"_s, Json::object(), ann);
+    EXPECT_EQ(tested.data()["is_configured"], true) << tested.bytes.toStdString();
 }
 
 // Tokens are random and spent only by the company whose address made them: another company's
