@@ -87,14 +87,44 @@ std::optional<std::int64_t> chargeNumberOf(const QString &chargeId)
 
 Response CardSandbox::status(std::int64_t companyId)
 {
-    if (!_enabled)
+    const std::optional<std::string> tokens = tokensUrlOf(companyId);
+    if (!tokens)
         return Response::ok(Json { { "payments_enabled", false },
             { "payments_scope_granted", false }, { "is_connected", false },
             { "needs_reauthorization", false }, { "tokens_url", nullptr } });
     return Response::ok(Json { { "payments_enabled", true }, { "payments_scope_granted", true },
         { "is_connected", true }, { "needs_reauthorization", false }, { "environment", "sandbox" },
-        { "tokens_url",
-            toStd(_origin) + "/api/v1/payments-sandbox/tokens/" + tokensKey(companyId) } });
+        { "tokens_url", *tokens } });
+}
+
+std::optional<std::string> CardSandbox::tokensUrlOf(std::int64_t companyId)
+{
+    if (!_enabled)
+        return std::nullopt;
+    return toStd(_origin) + "/api/v1/payments-sandbox/tokens/" + tokensKey(companyId);
+}
+
+Response CardSandbox::chargeByLink(std::int64_t companyId, const Json &invoice, const Json &body)
+{
+    if (!_enabled)
+        throw ApiError::notFound();
+    Json asked { { "card_token", body.value("card_token", Json()) },
+        { "amount",
+            invoice.contains("balance_due") ? amountOf(invoice, "balance_due")
+                                            : amountOf(invoice, "total") },
+        { "currency", currencyOf(invoice) }, { "invoice_id", invoice.value("id", Json()) } };
+    if (const Json client = invoice.value("client_id", Json()); !client.is_null())
+        asked["client_id"] = client;
+    Response charged = charge(companyId, asked);
+    const Json data = charged.body.value("data", Json::object());
+    if (charged.status != 200)
+        return Response { .status = charged.status,
+            .body
+            = Json { { "success", false }, { "message", charged.body.value("message", Json("")) } },
+            .raw = {},
+            .rawType = {} };
+    return Response::ok(Json { { "paid", true },
+        { "charged", data.value("transaction", Json::object()).value("amount", Json(0)) } });
 }
 
 std::string CardSandbox::tokensKey(std::int64_t companyId)

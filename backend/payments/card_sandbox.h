@@ -51,6 +51,13 @@ public:
     /// GET /payments-sandbox/card-form: the sandbox's own hosted card form.
     [[nodiscard]] Response cardFormPage() const;
 
+    /// The company's tokens address while the sandbox is on; none while it is off.
+    std::optional<std::string> tokensUrlOf(std::int64_t companyId);
+    /// POST /invoice-links/pay/{token}/card, with no session: the client pays what is left of
+    /// the invoice its link opens with a card token of the company's tokens address. Answers
+    /// only `paid` and what the card was `charged`; a declined card is 402 with the issuer's
+    /// words. 404 while the sandbox is off.
+    Response chargeByLink(std::int64_t companyId, const Json &invoice, const Json &body);
     /// POST /quickbooks/payments/charge and /charge-saved.
     Response charge(std::int64_t companyId, const Json &body);
     Response chargeSaved(std::int64_t companyId, const Json &body);

@@ -172,6 +172,8 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     });
     _records.keep(jobMoneyRule(_records));
     _records.keep(deliveryRule(_records, _orderFulfillment));
+    _invoicePaymentLinks.takeCardsWith(
+        [this](std::int64_t companyId) { return _cardSandbox.tokensUrlOf(companyId); });
     _accounts.recognizeOperators([this](std::int64_t userId) { return _admin.isOperator(userId); });
     _db.transaction([&] {
         _secrets.sealClearSecrets();

@@ -498,4 +498,41 @@ TEST(CardSandboxOff, AnswersAsNotConnected)
         404);
 }
 
+// The invoice's payment link takes the card on its own page: the page's form names the
+// company's tokens address, and the token it gets there pays what is left of the invoice on the
+// link, with no session; a declined card pays nothing and says why, and a paid invoice's link
+// is gone.
+TEST_F(CardSandbox, TheInvoicesLinkPageTakesTheCard)
+{
+    const Reply made = backend.json("POST",
+        u"/invoices/"_s + QString::fromStdString(invoice) + u"/payment-link"_s, Json::object(),
+        ann);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const QString url = QString::fromStdString(made.data()["url"].get<std::string>());
+    const QString link = url.mid(url.indexOf(u"/invoice-links/"_s));
+    const Reply page = backend.json(
+        "GET", link, Json::object(), {}, { { "Accept", "text/html,application/xhtml+xml" } });
+    ASSERT_EQ(page.status, 200) << page.bytes.toStdString();
+    const QString html = QString::fromUtf8(page.bytes);
+    EXPECT_TRUE(html.contains(u"Pay by card"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"Pay $300.00"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(tokensPath(ann))) << html.toStdString();
+
+    const auto pay = [&](const char *card) {
+        return backend.json("POST", link + u"/card"_s, Json { { "card_token", token(card) } }, {},
+            { { "Accept", "application/json" } });
+    };
+    const Reply declined = pay(kDeclined);
+    EXPECT_EQ(declined.status, 402) << declined.bytes.toStdString();
+    EXPECT_EQ(Json::parse(declined.bytes.toStdString())["message"],
+        "The card issuer declined the charge.");
+    EXPECT_EQ(invoiceNow()["status"], "sent");
+
+    const Reply paid = pay(kApproved);
+    ASSERT_EQ(paid.status, 200) << paid.bytes.toStdString();
+    EXPECT_EQ(paid.data(), (Json { { "paid", true }, { "charged", 300.0 } }));
+    EXPECT_EQ(invoiceNow()["status"], "paid");
+    EXPECT_EQ(pay(kApproved).status, 410);
+}
+
 } // namespace cardsandboxtest
