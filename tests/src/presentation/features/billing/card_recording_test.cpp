@@ -24,10 +24,10 @@
 #include "ui/text_field.h"
 
 #include "support/dropped_payment_methods.h"
+#include "support/typed_field.h"
 #include "support/wait.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -139,11 +139,7 @@ protected:
     void type(const QString &field, const QString &text)
     {
         ASSERT_TRUE(appears(field)) << field.toStdString();
-        QLineEdit *edit = qobject_cast<ui::TextField *>(shownNamed(field))->lineEdit();
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        testsupport::typeInto(*qobject_cast<ui::TextField *>(shownNamed(field)), text);
     }
 
     void typeCard(const QString &number)

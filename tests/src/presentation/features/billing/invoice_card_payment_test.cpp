@@ -19,11 +19,12 @@
 
 #include "support/dropped_payment_methods.h"
 #include "support/mail_file.h"
+#include "support/shown_child.h"
 #include "support/smtp_sink.h"
+#include "support/typed_field.h"
 #include "support/wait.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -87,26 +88,14 @@ protected:
 
     QWidget *shownNamed(const QString &name) const
     {
-        for (QWidget *each : window->findChildren<QWidget *>(name)) {
-            if (each->isVisible())
-                return each;
-        }
-        return nullptr;
-    }
-
-    bool appears(const QString &name) const
-    {
-        return waitUntil([&] { return shownNamed(name) != nullptr; });
+        return testsupport::shownChild<QWidget>(*window, name);
     }
 
     void type(const QString &field, const QString &text)
     {
-        ASSERT_TRUE(appears(field)) << field.toStdString();
-        QLineEdit *edit = qobject_cast<ui::TextField *>(shownNamed(field))->lineEdit();
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        auto *shown = testsupport::awaitShownChild<ui::TextField>(*window, field);
+        ASSERT_NE(shown, nullptr);
+        testsupport::typeInto(*shown, text);
     }
 
     static QStringList textsIn(const QWidget *widget)
@@ -129,7 +118,7 @@ TEST_F(InvoiceCardPayment, IsStoredWithItsFeeMailedAsAReceiptAndShownPaid)
         auto *method = qobject_cast<PaymentMethodSelectorField *>(shownNamed(u"paymentMethod"_s));
         return method && method->value().has_value();
     }));
-    ASSERT_TRUE(appears(u"cardEntrySection"_s));
+    ASSERT_NE(testsupport::awaitShownChild<QWidget>(*window, u"cardEntrySection"_s), nullptr);
     type(u"cardEntryName"_s, u"Dana Whitfield"_s);
     type(u"cardEntryNumber"_s, u"4111 1111 1111 1111"_s);
     type(u"cardEntryMonth"_s, u"04"_s);
@@ -166,8 +155,8 @@ TEST_F(InvoiceCardPayment, IsStoredWithItsFeeMailedAsAReceiptAndShownPaid)
         EXPECT_TRUE(html.contains(said)) << said.toStdString() << "\n" << html.toStdString();
 
     // The invoice's page: the card payment, nothing left to pay.
-    ASSERT_TRUE(appears(u"invoicePaymentRows"_s));
-    auto *rows = qobject_cast<InvoicePaymentRows *>(shownNamed(u"invoicePaymentRows"_s));
+    auto *rows = testsupport::awaitShownChild<InvoicePaymentRows>(*window, u"invoicePaymentRows"_s);
+    ASSERT_NE(rows, nullptr);
     ASSERT_TRUE(waitUntil([&] { return rows->rowCount() == 1; }));
     EXPECT_EQ(rows->line(0).amount, u"$1,287.00"_s);
     EXPECT_TRUE(textsIn(shownNamed(u"invoiceBalanceRow"_s)).contains(u"$0.00"_s))

@@ -41,6 +41,7 @@ using namespace Qt::StringLiterals;
 namespace deliveryclaimendtoendtest {
 
 using authtest::Json;
+using deliverychecksteps::mailTheClaims;
 using deliverychecksteps::segment;
 using deliverychecksteps::signThePad;
 using testsupport::waitUntil;
@@ -402,11 +403,7 @@ TEST_F(DeliveryClaimEndToEnd, ABoxMissingFromTheFirstTruckKeepsTheOrderDueUntilI
     clickWhenEnabled("deliveryCheckSave");
     ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"claimPrepare"_s); }))
         << notice().toStdString();
-    clickWhenEnabled("claimPrepare");
-    ASSERT_TRUE(waitUntil([this] { return window->findChild<ui::TextField *>(u"claimTo"_s); }))
-        << notice().toStdString();
-    QTest::keyClicks(find<ui::TextField>("claimTo")->lineEdit(), u"claims@oakworks.test"_s);
-    clickWhenEnabled("claimSend");
+    ASSERT_NO_FATAL_FAILURE(mailTheClaims(*window, u"claims@oakworks.test"_s));
     ASSERT_TRUE(waitUntil([&] {
         const Json claims = fulfillment()["claims"];
         return claims.size() == 1 && claims[0]["status"] == "submitted";
