@@ -13,7 +13,7 @@ std::string scriptText(const std::string &text)
     return replaceAll(Json(text).dump(), "</", "<\\/");
 }
 
-std::string field(const std::string &name, const std::string &label, const std::string &size,
+std::string cardField(const std::string &name, const std::string &label, const std::string &size,
     const std::string &autocomplete)
 {
     return "<label>" + escapeHtml(label) + " <input name=" + name
@@ -34,11 +34,12 @@ std::string invoiceCardForm(
     return "<h2>"
         + escapeHtml(reader.say({ "Pay by card", "Pagar com cartão", "Pagar con tarjeta" }))
         + "</h2><form id=card>"
-        + field("number", reader.say({ "Card number", "Número do cartão", "Número de tarjeta" }),
-            "19", "cc-number")
-        + field("month", reader.say({ "Month", "Mês", "Mes" }), "2", "cc-exp-month")
-        + field("year", reader.say({ "Year", "Ano", "Año" }), "4", "cc-exp-year")
-        + field("cvc",
+        + cardField("number",
+            reader.say({ "Card number", "Número do cartão", "Número de tarjeta" }), "19",
+            "cc-number")
+        + cardField("month", reader.say({ "Month", "Mês", "Mes" }), "2", "cc-exp-month")
+        + cardField("year", reader.say({ "Year", "Ano", "Año" }), "4", "cc-exp-year")
+        + cardField("cvc",
             reader.say({ "Security code", "Código de segurança", "Código de seguridad" }), "4",
             "cc-csc")
         + "<p><button>" + escapeHtml(reader.say({ "Pay ", "Pagar ", "Pagar " }) + charged)

@@ -28,6 +28,10 @@ std::optional<Json> companyCardFee(
 std::optional<Json> cardFeeOn(
     Database &db, Records &records, std::int64_t companyId, const Json &document, double amount);
 
+/// The company switched QuickBooks Payments off in its gateways: no card goes through it, the
+/// card sandbox's neither.
+bool quickBooksPaymentsSwitchedOff(Database &db, std::int64_t companyId);
+
 /// The company has an active card gateway: its clients may pay online.
 bool companyTakesCardsOnline(Database &db, std::int64_t companyId);
 

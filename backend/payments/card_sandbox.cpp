@@ -99,7 +99,7 @@ Response CardSandbox::status(std::int64_t companyId)
 
 std::optional<std::string> CardSandbox::tokensUrlOf(std::int64_t companyId)
 {
-    if (!_enabled)
+    if (!_enabled || quickBooksPaymentsSwitchedOff(_db, companyId))
         return std::nullopt;
     return toStd(_origin) + "/api/v1/payments-sandbox/tokens/" + tokensKey(companyId);
 }
@@ -150,9 +150,9 @@ std::optional<std::int64_t> CardSandbox::companyOfTokensKey(const QString &key)
     return known ? companyId : std::nullopt;
 }
 
-Response CardSandbox::gateways() const
+Response CardSandbox::gateways(std::int64_t companyId) const
 {
-    if (!_enabled)
+    if (!_enabled || quickBooksPaymentsSwitchedOff(_db, companyId))
         return Response::ok(Json::array());
     return Response::ok(Json::array(
         { { { "gateway", "quickbooks" }, { "display_name", "QuickBooks Payments (sandbox)" } } }));
@@ -258,6 +258,8 @@ Response CardSandbox::chargeSaved(std::int64_t companyId, const Json &body)
 Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const TestCard &card,
     std::optional<std::int64_t> methodId)
 {
+    if (quickBooksPaymentsSwitchedOff(_db, companyId))
+        throw refusal("card_token", "QuickBooks Payments is switched off for this company.");
     const auto amount = numberOf(body, "amount");
     if (!amount || roundedToCents(*amount) <= 0)
         throw refusal("amount", "The amount must be greater than zero.");

@@ -42,16 +42,17 @@ public:
     void setPublicOrigin(QString origin) { _origin = std::move(origin); }
     [[nodiscard]] bool enabled() const { return _enabled; }
 
-    /// GET /quickbooks/payments/status, with the company's tokens address, and /gateways.
+    /// GET /quickbooks/payments/status, with the company's tokens address, and /gateways; a
+    /// company that switched QuickBooks Payments off in its gateways takes no card.
     Response status(std::int64_t companyId);
-    [[nodiscard]] Response gateways() const;
+    [[nodiscard]] Response gateways(std::int64_t companyId) const;
     /// POST /payments-sandbox/tokens/{key}, without a session, as a processor's: a card in, a
     /// one-time token of the company whose address `key` ends out. 404 for an unknown key.
     Response tokenize(const QString &key, const Request &request);
     /// GET /payments-sandbox/card-form: the sandbox's own hosted card form.
     [[nodiscard]] Response cardFormPage() const;
 
-    /// The company's tokens address while the sandbox is on; none while it is off.
+    /// The company's tokens address while the sandbox takes its cards; none otherwise.
     std::optional<std::string> tokensUrlOf(std::int64_t companyId);
     /// POST /invoice-links/pay/{token}/card, with no session: the client pays what is left of
     /// the invoice its link opens with a card token of the company's tokens address. Answers

@@ -102,6 +102,30 @@ TEST_F(CardSandbox, TheQuickBooksGatewayIsConnectedAndItsTestSaysSo)
     EXPECT_EQ(tested.data()["is_configured"], true) << tested.bytes.toStdString();
 }
 
+// Switched off in the company's gateways, QuickBooks Payments takes no card: the status, the
+// gateways, the settings' row and its test say so alike, and a token made before charges
+// nothing.
+TEST_F(CardSandbox, SwitchedOffInTheGatewaysItTakesNoCard)
+{
+    const std::string before = token(kApproved);
+    ASSERT_EQ(
+        backend.json("PUT", u"/payment-gateways/quickbooks"_s, Json { { "is_active", false } }, ann)
+            .status,
+        200);
+    const Json status = backend.get(u"/quickbooks/payments/status"_s, ann).data();
+    EXPECT_EQ(status["is_connected"], false);
+    EXPECT_TRUE(status["tokens_url"].is_null());
+    EXPECT_EQ(backend.get(u"/quickbooks/payments/gateways"_s, ann).data(), Json::array());
+    for (const Json &row : backend.get(u"/payment-gateways"_s, ann).data())
+        if (row["gateway"] == "quickbooks")
+            EXPECT_EQ(row["is_active"], false);
+    EXPECT_EQ(backend.json("POST", u"/payment-gateways/quickbooks/test"_s, Json::object(), ann)
+                  .data()["is_configured"],
+        false);
+    EXPECT_EQ(charge(before, 50, ann).status, 422);
+    EXPECT_EQ(invoiceNow()["status"], "sent");
+}
+
 // Tokens are random and spent only by the company whose address made them: another company's
 // charge or saved card finds none, and leaves it to its own company.
 TEST_F(CardSandbox, ATokenIsRandomAndOnlyItsCompanysToSpend)
