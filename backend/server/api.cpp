@@ -2,6 +2,7 @@
 
 #include "backend/billing/money_rule.h"
 #include "backend/integrations/webhook_events.h"
+#include "backend/projects/stage_checklist_rule.h"
 #include "backend/quotes/delivery_rule.h"
 
 #include "backend/server/deferred_answer.h"
@@ -172,6 +173,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     });
     _records.keep(jobMoneyRule(_records));
     _records.keep(deliveryRule(_records, _orderFulfillment));
+    _records.keep(stageChecklistRule(_db, _records));
     _invoicePaymentLinks.takeCardsWith(
         [this](std::int64_t companyId) { return _cardSandbox.tokensUrlOf(companyId); });
     _accounts.recognizeOperators([this](std::int64_t userId) { return _admin.isOperator(userId); });
