@@ -54,6 +54,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -341,8 +342,17 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
         _statuses->setSelected({ int(current) });
     _statuses->setEnabled(!isSaving());
     connect(_statuses, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &on) {
-        if (on.size() == 1)
-            patch(Json { { "order_status", placedStatuses().at(*on.begin()).toStdString() } });
+        if (on.size() != 1)
+            return;
+        // A refused status leaves the order as it was, and the choice shows that again.
+        patch(Json { { "order_status", placedStatuses().at(*on.begin()).toStdString() } }, [this] {
+            const std::optional<OrderFulfillment> kept = shown();
+            const qsizetype stored = kept ? placedStatuses().indexOf(kept->order.orderStatus) : -1;
+            if (!_statuses || stored < 0)
+                return;
+            const QSignalBlocker quiet(_statuses);
+            _statuses->setSelected({ int(stored) });
+        });
     });
     layout->addWidget(_statuses);
     _markOrdered = nullptr;
