@@ -4,8 +4,12 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_field.h"
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -86,12 +90,52 @@ TEST_F(PermissionEditorTest, SwitchingOnOffersWhatItNeedsAndDecliningLeavesAWarn
     EXPECT_EQ(window.findChild<QLabel *>(u"permissionWarning_crm.edit_quotes"_s), nullptr);
 }
 
-TEST_F(PermissionEditorTest, LockedPermissionsShowALockAndNoSwitch)
+struct OwnerOnlyCase {
+    const char *name;
+    const char *language;
+    const char *words;
+};
+
+class OwnerOnlyPermission : public PermissionEditorTest,
+                            public testing::WithParamInterface<OwnerOnlyCase> { };
+
+// An owner-only permission has a lock and says "Owner only" in the user's language where the
+// others have their switch, in both themes and at both widths
+// (build/ui-renders/permission-editor-owner-only-*.png).
+TEST_P(OwnerOnlyPermission, ShowsALockAndSaysSoInsteadOfASwitch)
 {
-    editor();
-    EXPECT_EQ(toggle(u"company.delete"_s), nullptr);
-    EXPECT_NE(window.findChild<QLabel *>(u"permissionLock_company.delete"_s), nullptr);
+    language.setLocale(QLocale(QString::fromLatin1(GetParam().language)));
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        PermissionEditor *shown = editor();
+        for (const int width : { 1280, 500 }) {
+            window.resize(width, 600);
+            testsupport::settleWindow(window);
+            EXPECT_EQ(toggle(u"company.delete"_s), nullptr);
+            EXPECT_TRUE(window.findChild<QLabel *>(u"permissionLock_company.delete"_s)
+                            ->isVisibleTo(&window));
+            const auto *words = window.findChild<QLabel *>(u"permissionOwnerOnly_company.delete"_s);
+            ASSERT_NE(words, nullptr);
+            EXPECT_TRUE(words->isVisibleTo(&window));
+            EXPECT_EQ(words->text(), QString::fromUtf8(GetParam().words));
+            const QString name = u"permission-editor-owner-only-%1-%2-%3"_s.arg(width)
+                                     .arg(QString::fromLatin1(GetParam().language))
+                                     .arg(dark ? u"dark"_s : u"light"_s);
+            EXPECT_TRUE(window.grab().toImage().save(
+                testsupport::renderFolder() + u'/' + name + u".png"_s));
+            EXPECT_TRUE(testsupport::unreadableTexts(&window).isEmpty()) << name.toStdString();
+            EXPECT_TRUE(testsupport::widerThanWindow(&window).isEmpty()) << name.toStdString();
+        }
+        delete shown;
+    }
+    ui::applyTheme(ui::Theme::light());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, OwnerOnlyPermission,
+    testing::Values(OwnerOnlyCase { "english", "en", "Owner only" },
+        OwnerOnlyCase { "portuguese", "pt-BR", "Somente o proprietário" },
+        OwnerOnlyCase { "spanish", "es", "Solo el propietario" }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PermissionEditorTest, AReadOnlyEditorShowsEverySwitchOnAndOffersNothing)
 {
