@@ -343,7 +343,7 @@ QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row, const AppLocal
         keepAccentText(line, ink);
         texts->addWidget(line);
     };
-    if (_mode.restrictionLine && row.isRestriction)
+    if (row.isRestriction)
         smallLine(texts::permRestrictionWarning(l10n), QColor::fromRgba(fixedcolors::kOrange500),
             u"permissionRestriction_"_s + row.key);
     if (!_mode.readOnly) {
