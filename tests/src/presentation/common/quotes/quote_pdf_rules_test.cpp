@@ -126,7 +126,7 @@ TEST(QuotePdfRules, ReceiptLine)
     payment.orderNumber = u"ORD-3"_s;
     payment.refundedAmount = 10;
     const std::pair<QString, QString> languages[] = { { u"en"_s, u"Credit Card"_s },
-        { u"pt_BR"_s, u"Cartão de Crédito"_s }, { u"es"_s, u"Tarjeta de Crédito"_s } };
+        { u"pt"_s, u"Cartão de Crédito"_s }, { u"es"_s, u"Tarjeta de Crédito"_s } };
     for (const auto &[language, method] : languages) {
         const QString line
             = paymentReceiptLine(payment, QuotePdfContext(inputs, AppLocalizations(language)));
