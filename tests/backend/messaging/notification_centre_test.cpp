@@ -62,11 +62,11 @@ protected:
         return database.addNotification(companyId, ownerId, type, title, created, read, data);
     }
 
-    void openScreen(const QLocale &locale = QLocale(QLocale::English))
+    void openScreen(const QLocale &locale = QLocale(QLocale::English), int width = 720)
     {
         delete window;
         window = new QWidget;
-        window->resize(720, 900);
+        window->resize(width, 900);
         new LocalizationScope(window, locale);
         screen = new NotificationsScreen(container, window);
         auto *layout = new QVBoxLayout(window);
@@ -320,7 +320,9 @@ TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
 {
     seed("activity_assigned", u"📅 Installation assigned to you"_s,
         QDateTime::currentDateTime().addSecs(-300));
-    seed("quote_follow_up", u"Follow up on the Oak quote"_s,
+    seed("quote_follow_up",
+        u"Follow up on the Oak kitchen quote of the Souza family before the new price list of "
+        u"the cabinet maker takes effect at the start of next month"_s,
         QDateTime::currentDateTime().addDays(-1));
     seed("company_pending", u"Your company is awaiting approval"_s, todayAt(10, 0).addDays(-12));
     const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
@@ -329,8 +331,10 @@ TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
     for (const auto &[locale, name] : { std::pair { QLocale(QLocale::English), "en" },
              std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
              std::pair { QLocale(QLocale::Spanish, QLocale::Spain), "es" } }) {
-        openScreen(locale);
-        render(u"notifications-"_s + QString::fromLatin1(name));
+        for (const int width : { 1280, 500 }) {
+            openScreen(locale, width);
+            render(u"notifications-%1-%2"_s.arg(QString::fromLatin1(name)).arg(width));
+        }
     }
 }
 
