@@ -208,6 +208,7 @@ TEST_F(NotificationCentre, MarkingAllReadEmptiesTheUnreadTab)
     EXPECT_FALSE(window->findChild<QWidget *>(u"markAllAsRead"_s)->isVisible());
     EXPECT_EQ(tabs()->countText(1), u"1"_s);
     EXPECT_FALSE(backend.get(u"/notifications"_s, ownerToken).data()[0]["read_at"].is_null());
+    render(u"notifications-caught-up"_s);
 }
 
 TEST_F(NotificationCentre, SwipingARowAwayDeletesItOnTheBackend)
@@ -334,6 +335,8 @@ TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
         for (const int width : { 1280, 500 }) {
             openScreen(locale, width);
             render(u"notifications-%1-%2"_s.arg(QString::fromLatin1(name)).arg(width));
+            QTest::mouseClick(window->findChild<QAbstractButton *>(u"readTab"_s), Qt::LeftButton);
+            render(u"notifications-%1-%2-read"_s.arg(QString::fromLatin1(name)).arg(width));
         }
     }
 }
