@@ -12,7 +12,9 @@
 
 #include "../../../../../core/services/fake_os_permissions.h"
 
+#include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 
 #include "prefs/preferences.h"
@@ -21,6 +23,7 @@
 #include "ui/snack_bar.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -85,6 +88,15 @@ TEST_P(QuoteSentOffer, OffersNotificationsOnlyToWhoNeverAnswered)
         [this] { return preferences.getBool(kNotificationAsked).value_or(false); }));
     if (!action)
         return;
+    for (const int width : { 1280, 500 }) {
+        page.resize(width, 400);
+        QCoreApplication::processEvents();
+        testsupport::finishAnimations(page);
+        const QString file = testsupport::renderFolder()
+            + u"/quote-sent-offer-%1-%2.png"_s.arg(QString::fromLatin1(c.name)).arg(width);
+        EXPECT_TRUE(page.grab().save(file));
+        EXPECT_TRUE(testsupport::unreadableTexts(&page).isEmpty());
+    }
     QTest::mouseClick(action, Qt::LeftButton);
     EXPECT_TRUE(testsupport::waitUntil([this] { return os->notificationRequests == 1; }));
 }
