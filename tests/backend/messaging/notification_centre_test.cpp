@@ -4,6 +4,7 @@
 #include "live_client.h"
 #include "stand_in_database.h"
 
+#include "core/navigation/router_of.h"
 #include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/notifications/notifications_provider.h"
@@ -12,6 +13,7 @@
 #include "presentation/features/notifications/widgets/notification_tab_bar.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
 
+#include "router/router.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
@@ -304,6 +306,45 @@ TEST_F(NotificationCentre, ARequestDecidedElsewhereIsToldAndItsButtonsGo)
     ASSERT_TRUE(testsupport::waitUntil([this] {
         return window->findChild<QAbstractButton *>(u"approveAccessRequest"_s) == nullptr;
     }));
+}
+
+// A tap on a notification marks it read on the backend and opens what it speaks of.
+TEST_F(NotificationCentre, TappingANotificationMarksItReadAndOpensItsQuote)
+{
+    seed("quote_sent", u"Quote sent to the Souza family"_s, todayAt(0, 1), false,
+        Json { { "quote_id", "q7" } });
+    const auto plain = [](const router::RouteState &state) -> QWidget * {
+        return new QLabel(state.matchedLocation);
+    };
+    std::vector<router::Route> routes;
+    routes.push_back(router::Route {
+        .path = u"/notifications"_s, .builder = [this](const router::RouteState &) -> QWidget * {
+            return new NotificationsScreen(container);
+        } });
+    routes.push_back(router::Route { .path = u"/quotes/detail/:id"_s, .builder = plain });
+    router::Router appRouter(std::move(routes), { .initialLocation = u"/notifications"_s });
+    attachRouter(appRouter);
+    delete window;
+    window = new QWidget;
+    window->resize(720, 900);
+    new LocalizationScope(window, QLocale(QLocale::English));
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins({});
+    layout->addWidget(appRouter.view());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    waitForFreshList();
+    NotificationTile *tile = tileTitled(u"Quote sent to the Souza family"_s);
+    ASSERT_NE(tile, nullptr);
+
+    QTest::mouseClick(tile, Qt::LeftButton);
+
+    EXPECT_EQ(appRouter.state().location(), u"/quotes/detail/q7"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return !backend.get(u"/notifications"_s, ownerToken).data()[0]["read_at"].is_null();
+    }));
+    delete window;
+    window = nullptr;
 }
 
 TEST_F(NotificationCentre, AFailedFetchShowsTheErrorWithARetry)
