@@ -159,11 +159,14 @@ TEST_F(ChangelogPage, ThePopupSwitchStoresTheUsersChoice)
     EXPECT_TRUE(popup->isEnabled());
     QTest::mouseClick(popup, Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([this] {
-        const auto stored = backend.get(u"/auth/settings"_s, ownerToken).data()["settings"];
-        return stored["whats_new_enabled"] == false;
+        const auto stored = backend.get(u"/auth/settings"_s, ownerToken).data();
+        return stored.contains("settings")
+            && stored["settings"].value("whats_new_enabled", true) == false;
     }));
     open();
-    EXPECT_FALSE(window->findChild<QAbstractButton *>(u"whatsNewPopupSwitch"_s)->isChecked());
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return !window->findChild<QAbstractButton *>(u"whatsNewPopupSwitch"_s)->isChecked();
+    }));
 }
 
 TEST_F(ChangelogPage, ALikeIsCountedAndTakenBackOnTheBackend)
@@ -180,6 +183,7 @@ TEST_F(ChangelogPage, ALikeIsCountedAndTakenBackOnTheBackend)
     };
     QTest::mouseClick(in<QAbstractButton>(0, "changelogLike"), Qt::LeftButton);
     ASSERT_TRUE(likeShows(u"1"_s));
+    render(u"changelog-liked"_s);
     EXPECT_EQ(backend.get(u"/changelog/interactions?versions=2.1.0"_s, ownerToken)
                   .data()["2.1.0"]["likes_count"],
         1);

@@ -2,6 +2,7 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/readable_color.h"
 #include "presentation/common/widgets/fields/plain_text_limit.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/theme_controller.h"
@@ -51,7 +52,10 @@ ui::CircularProgress *smallSpinner(QWidget *parent)
 void styleReaction(ui::Button *button, bool active, const QColor &accent, const QString &icon)
 {
     button->setVariant(active ? ui::Button::Variant::Tonal : ui::Button::Variant::Outlined);
-    button->setContentColor(active ? accent : ui::theme().colors.onSurfaceVariant);
+    // The accent on the button's own fill, darkened or lightened where it would not read there.
+    button->setContentColor(active
+            ? ReadableColor::readableOn(readableAccent(accent), button->containerColor())
+            : ui::theme().colors.onSurfaceVariant);
     button->setIconName(icon);
 }
 
@@ -128,8 +132,10 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
         updateControls();
     });
     connect(_send, &ui::IconButton::clicked, this, &ChangelogInteractionPanel::submitComment);
-    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
-        &ChangelogInteractionPanel::retranslate);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        updateControls();
+        retranslate();
+    });
     connect(_feedbackTimer, &QTimer::timeout, this, [this] {
         _feedback = Feedback::none;
         retranslate();
