@@ -51,24 +51,63 @@ std::string today()
     return toStd(QDate::currentDate().toString(Qt::ISODate));
 }
 
+// Whether the task names the person among those it is assigned to.
+bool assignedTo(const Json &task, const std::string &person)
+{
+    if (userIdText(task.value("assigned_to", Json())) == person)
+        return true;
+    const Json ids = task.value("assigned_to_ids", Json::array());
+    return ids.is_array() && std::any_of(ids.begin(), ids.end(), [&](const Json &id) {
+        return userIdText(id) == person;
+    });
+}
+
+// The people a task is for, named one by one, are first of all the first of them: he holds it.
+void holderFromList(Json &fields)
+{
+    const Json ids = fields.value("assigned_to_ids", Json::array());
+    const bool held = fields.contains("assigned_to") && !fields["assigned_to"].is_null();
+    if (!held && ids.is_array() && !ids.empty() && !userIdText(ids.front()).empty())
+        fields["assigned_to"] = userIdText(ids.front());
+}
+
 } // namespace
+
+Json Tasks::shown(std::int64_t companyId, Json task)
+{
+    for (const auto &[key, shownAs] :
+        { std::pair { "assigned_to", "assigned_user" }, std::pair { "created_by", "creator" } }) {
+        const auto id = parseId(fromStd(userIdText(task.value(key, Json()))));
+        if (const auto person = id ? findPerson(_db, *id) : std::nullopt)
+            task[shownAs] = person->toJson();
+    }
+    const auto projectId = parseId(fromStd(userIdText(task.value("project_id", Json()))));
+    if (const auto project = projectId
+            ? _records.find({ companyId, "projects", std::nullopt }, *projectId)
+            : std::nullopt) {
+        task["project"]
+            = Json { { "id", (*project)["id"] }, { "name", project->value("title", Json()) },
+                  { "code", project->value("code", Json()) } };
+    }
+    return task;
+}
 
 template <typename Keep>
 Response Tasks::tasksWhere(const Session &session, const ListQuery &query, Keep keep)
 {
     const std::string me = std::to_string(session.userId);
     Json picked = Json::array();
-    for (Json &task : _records.list(taskScope(requireCompany(session)), query).items) {
-        const bool mine = userIdText(task.value("assigned_to", Json())) == me;
-        if (keep(task, mine))
-            picked.push_back(std::move(task));
+    const std::int64_t companyId = requireCompany(session);
+    for (Json &task : _records.list(taskScope(companyId), query).items) {
+        if (keep(task, assignedTo(task, me)))
+            picked.push_back(shown(companyId, std::move(task)));
     }
     return Response::ok(picked);
 }
 
 Response Tasks::dueToday(const Session &session)
 {
-    ListQuery open = heldOrMadeBy(session, { "assigned_to" });
+    ListQuery open = heldOrMadeBy(session, { "assigned_to", "assigned_to_ids" });
     open.taskStatuses = { "pending", "in_progress" };
     return tasksWhere(session, open, [](const Json &task, bool mine) {
         return mine && !dueDay(task).empty() && dueDay(task) <= today();
@@ -131,7 +170,10 @@ Response Tasks::list(const Session &session, const Request &request)
     if (request.queryValue(u"created_by_me"_s) == u"true")
         query.naming.push_back({ { "created_by" }, me });
     else if (request.queryValue(u"all"_s) != u"true")
-        query.naming.push_back({ { "assigned_to", "created_by" }, me });
+        query.naming.push_back({ { "assigned_to", "assigned_to_ids", "created_by" }, me });
+    // Field issues: what was raised after a visit.
+    if (request.queryValue(u"follow_ups"_s) == u"true")
+        query.equals.push_back({ "source_action", "follow_up" });
     bool ok = false;
     const auto perPage
         = std::clamp<qint64>(request.queryValue(u"per_page"_s).toLongLong(&ok), 1, 100);
@@ -143,9 +185,12 @@ Response Tasks::list(const Session &session, const Request &request)
         ? std::numeric_limits<qint64>::max()
         : (page - 1) * size;
     Records::Page found = _records.list(taskScope(companyId), query);
+    Json listed = Json::array();
+    for (Json &task : found.items)
+        listed.push_back(shown(companyId, std::move(task)));
     Response response;
     const qint64 total = found.total;
-    response.body = Json { { "success", true }, { "data", Json(std::move(found.items)) },
+    response.body = Json { { "success", true }, { "data", std::move(listed) },
         { "meta",
             { { "current_page", page },
                 { "last_page", std::max<qint64>(1, (total + size - 1) / size) },
@@ -161,6 +206,7 @@ Response Tasks::create(const Session &session, const Request &request)
     reader.requiredText("title");
     reader.throwIfFailed();
     requireReferences(_db, _records, companyId, fields);
+    holderFromList(fields);
     // Who made a task is the server's fact, like its id and times.
     fields["created_by"] = std::to_string(session.userId);
     return Response::ok(_records.insert(taskScope(companyId), fields), 201);
@@ -172,6 +218,7 @@ Response Tasks::update(const Session &session, std::int64_t id, const Request &r
     Json changes = _resources.readBody(request, companyId, "tasks");
     changes.erase("created_by");
     requireReferences(_db, _records, companyId, changes);
+    holderFromList(changes);
     if (const auto status = changes.find("status"); status != changes.end()) {
         static const QStringList kStatuses
             = { u"pending"_s, u"in_progress"_s, u"completed"_s, u"snoozed"_s, u"dismissed"_s };
@@ -195,7 +242,9 @@ Response Tasks::stats(const Session &session)
     std::int64_t pending = 0, inProgress = 0, completedToday = 0, overdue = 0, snoozed = 0,
                  total = 0;
     for (const Json &task :
-        _records.list(taskScope(companyId), heldOrMadeBy(session, { "assigned_to" })).items) {
+        _records
+            .list(taskScope(companyId), heldOrMadeBy(session, { "assigned_to", "assigned_to_ids" }))
+            .items) {
         ++total;
         const std::string status = task.value("status", std::string("pending"));
         pending += status == "pending";

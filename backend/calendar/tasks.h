@@ -42,6 +42,9 @@ public:
     RecordScope commentsOf(const Session &session, std::int64_t id);
 
 private:
+    /// The task as lists show it: with the person it is assigned to, the one who made it and
+    /// its project's name and code.
+    Json shown(std::int64_t companyId, Json task);
     /// The tasks of the session's company that `query` finds and `keep` takes.
     template <typename Keep>
     Response tasksWhere(const Session &session, const ListQuery &query, Keep keep);

@@ -192,25 +192,38 @@ Response ProjectChecklists::ignore(
     return saved(projectId, change);
 }
 
-Response ProjectChecklists::applyTemplate(
-    const Session &session, std::int64_t projectId, const Request &request)
+int ProjectChecklists::addLackedItems(Json &checklist, const Json &items, const std::string &now)
 {
-    Change change = existing(session, projectId);
-    Json &checklist = change.checklist;
-    const Json body = parseObjectBody(request.body);
     int added = 0;
-    for (const Json &item : body.value("items", Json::array())) {
+    for (const Json &item : items) {
         const std::string name = item.is_object() ? textOf(item, "name") : std::string();
         if (name.empty() || hasCustomItem(checklist, name, textOf(item, "category")))
             continue;
         checklist["custom_items"].push_back(
             Json { { "id", toStd(QUuid::createUuid().toString(QUuid::WithoutBraces)) },
                 { "name", name }, { "category", textOf(item, "category") }, { "completed", false },
-                { "ignored", false }, { "created_at", change.now } });
+                { "ignored", false }, { "created_at", now } });
         ++added;
     }
-    save(change.companyId, projectId, checklist);
+    return added;
+}
+
+Response ProjectChecklists::applyTemplate(
+    const Session &session, std::int64_t projectId, const Request &request)
+{
+    Change change = existing(session, projectId);
+    const Json body = parseObjectBody(request.body);
+    const int added
+        = addLackedItems(change.checklist, body.value("items", Json::array()), change.now);
+    save(change.companyId, projectId, change.checklist);
     return Response::ok(Json { { "items_added", added } });
+}
+
+void ProjectChecklists::takeItems(std::int64_t companyId, std::int64_t projectId, const Json &items)
+{
+    Json checklist = stored(companyId, projectId).value_or(freshChecklist());
+    if (addLackedItems(checklist, items, nowText()) > 0)
+        save(companyId, projectId, checklist);
 }
 
 Response ProjectChecklists::addCustomItem(

@@ -31,6 +31,9 @@ public:
     Response ignore(const Session &session, std::int64_t projectId, const QString &item);
     /// POST .../checklist/apply-template: the template's items the checklist lacks.
     Response applyTemplate(const Session &session, std::int64_t projectId, const Request &request);
+    /// The items (`name`, `category`) the project's checklist lacks are added to it, the
+    /// checklist made first when the project has none.
+    void takeItems(std::int64_t companyId, std::int64_t projectId, const Json &items);
     /// POST .../checklist/custom-items, DELETE .../custom-items/{item} and POST
     /// .../custom-items/{item}/toggle, /ignore and /option (`action`; 404 for another).
     Response addCustomItem(const Session &session, std::int64_t projectId, const Request &request);
@@ -49,6 +52,7 @@ private:
     };
     Change existing(const Session &session, std::int64_t projectId);
     Response saved(std::int64_t projectId, const Change &change);
+    static int addLackedItems(Json &checklist, const Json &items, const std::string &now);
     std::optional<Json> stored(std::int64_t companyId, std::int64_t projectId);
     Response answer(Json checklist);
     Json save(std::int64_t companyId, std::int64_t projectId, const Json &checklist);

@@ -2,6 +2,7 @@
 
 #include "backend/billing/money_rule.h"
 #include "backend/integrations/webhook_events.h"
+#include "backend/projects/stage_checklist_rule.h"
 
 #include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
@@ -170,6 +171,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
         _auditTrail.written(scope, id, event, before, after);
     });
     _records.keep(jobMoneyRule(_records));
+    _records.keep(stageChecklistRule(_db, _records));
     _accounts.recognizeOperators([this](std::int64_t userId) { return _admin.isOperator(userId); });
     _db.transaction([&] {
         _secrets.sealClearSecrets();

@@ -54,6 +54,10 @@ QString drawableIconName(const QString &name)
         if (name == QStringView(substitute.name))
             return QString::fromUtf16(substitute.drawnAs);
     }
+    // The bundled font is the filled set: an outlined variant draws as its filled glyph.
+    constexpr QStringView kOutlined = u"_outlined";
+    if (name.endsWith(kOutlined))
+        return name.chopped(kOutlined.size());
     return name;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/icons.h"
 #include "ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -95,17 +96,28 @@ RouteNotFoundScreen::RouteNotFoundScreen(
     layout->setContentsMargins(ui::theme().spacing.page);
     layout->addStretch();
     auto *icon = new QLabel;
+    icon->setObjectName(u"routeNotFoundIcon"_s);
     icon->setPixmap(ui::icon(u"error_outline"_s, QColor::fromRgba(kIconColor), kNotFoundIconSize)
                         .pixmap(kNotFoundIconSize));
     icon->setAlignment(Qt::AlignCenter);
     layout->addWidget(icon);
+    layout->addSpacing(ui::theme().spacing.lg);
     QLabel *title = centredLabel(u"routeNotFoundTitle"_s, texts::pageNotFound(l10n));
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
     layout->addWidget(title);
+    layout->addSpacing(ui::theme().spacing.sm);
     QLabel *message = centredLabel(u"routeNotFoundLocation"_s, wrappableAddress(_failure.location));
     message->setTextFormat(Qt::PlainText);
     message->setMaximumWidth(kMessageWidth);
-    layout->addWidget(message, 0, Qt::AlignHCenter);
+    // In a row of its own, centred by the stretches, the address is as tall as the lines it
+    // wraps into at the width it is given; centred by an alignment, it kept one line's height.
+    message->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *messageRow = new QHBoxLayout;
+    messageRow->addStretch();
+    messageRow->addWidget(message, 1);
+    messageRow->addStretch();
+    layout->addLayout(messageRow);
+    layout->addSpacing(ui::theme().spacing.xl);
     auto *home = new ui::Button(texts::backToHome(l10n));
     home->setObjectName(u"routeNotFoundHome"_s);
     home->setIconName(u"home_outlined"_s);

@@ -100,4 +100,70 @@ TEST_F(ProjectChecklistsLive, ATemplateAddsOnlyTheItemsTheChecklistLacks)
     EXPECT_EQ(call("GET", {}).data()["custom_items"].size(), 3u);
 }
 
+// The checklist categories a company keeps on a stage reach every project that comes there, by a
+// move or made there, once: a project that comes back keeps what was ticked and gets no second
+// copy; a stage without categories adds nothing, and a project elsewhere has no checklist made.
+TEST_F(ProjectChecklistsLive, AProjectComingToAStageTakesTheStagesChecklist)
+{
+    std::string install, design;
+    for (const Json &stage : backend.get(u"/kanban-stages"_s, ownerToken).data()) {
+        if (stage["slug"] == "installation")
+            install = stage["id"];
+        if (stage["slug"] == "design")
+            design = stage["id"];
+    }
+    ASSERT_FALSE(install.empty());
+    ASSERT_FALSE(design.empty());
+    const Json workflow { { "checklist_templates",
+                              { { "installation", { "Level base cabinets", "Fit crown moulding" } },
+                                  { "site", { "Protect floors" } },
+                                  { "template", { "Measure walls" } } } },
+        { "checklist_category_stages", { { "installation", install }, { "site", install } } },
+        { "checklist_category_order", { "installation", "site", "template" } } };
+    const backendtest::Reply saved = backend.json(
+        "PUT", u"/companies/"_s + companyId + u"/settings/job-workflow"_s, workflow, ownerToken);
+    ASSERT_EQ(saved.status, 200) << saved.bytes.toStdString();
+
+    const auto names = [&] {
+        std::vector<std::string> found;
+        const Json checklist = call("GET", {}).data();
+        for (const Json &item : checklist["custom_items"])
+            found.push_back(
+                item["category"].get<std::string>() + ": " + item["name"].get<std::string>());
+        return found;
+    };
+    const auto move = [&](const char *slug) {
+        const backendtest::Reply moved = backend.json("PATCH",
+            u"/projects/"_s + project + u"/stage"_s, Json { { "stage", slug } }, ownerToken);
+        ASSERT_EQ(moved.status, 200) << moved.bytes.toStdString();
+    };
+    move("design");
+    EXPECT_EQ(call("GET", {}).status, 404);
+
+    move("installation");
+    const std::vector<std::string> installItems { "installation: Level base cabinets",
+        "installation: Fit crown moulding", "site: Protect floors" };
+    EXPECT_EQ(names(), installItems);
+    const std::string first = call("GET", {}).data()["custom_items"][0]["id"];
+    call("POST", u"/custom-items/"_s + QString::fromStdString(first) + u"/toggle"_s);
+    move("design");
+    move("installation");
+    EXPECT_EQ(names(), installItems);
+    EXPECT_EQ(call("GET", {}).data()["custom_items"][0]["completed"], true);
+
+    // Made straight on the stage through the board's own field.
+    const Json made
+        = backend
+              .json("POST", u"/projects"_s,
+                  Json { { "title", "Walnut island" }, { "kanban_stage_id", install } }, ownerToken)
+              .data();
+    const Json madeThere
+        = backend
+              .get(u"/projects/"_s + QString::fromStdString(made["id"].get<std::string>())
+                      + u"/checklist"_s,
+                  ownerToken)
+              .data();
+    EXPECT_EQ(madeThere["custom_items"].size(), 3u);
+}
+
 } // namespace projectchecklisttest

@@ -87,4 +87,13 @@ TEST(Icon, ANameTheFontLacksIsPaintedAsItsSubstitute)
     EXPECT_EQ(ui::drawableIconName(u"home"_s), u"home"_s);
 }
 
+// The font is the filled set; an outlined variant's name drew blank letters on its button.
+TEST(Icon, AnOutlinedVariantIsPaintedAsItsFilledGlyph)
+{
+    EXPECT_FALSE(ui::iconFontDraws(u"home_outlined"_s));
+    EXPECT_EQ(ui::drawableIconName(u"home_outlined"_s), u"home"_s);
+    EXPECT_EQ(ui::icon(u"home_outlined"_s, Qt::black, 24).pixmap(24, 24).toImage(),
+        ui::icon(u"home"_s, Qt::black, 24).pixmap(24, 24).toImage());
+}
+
 } // namespace

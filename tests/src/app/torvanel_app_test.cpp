@@ -552,12 +552,16 @@ TEST_F(StartedApplication, ComingBackRefreshesTheSessionAtMostOncePerInterval)
         // Each return starts a tracked session again: once it has, the return has been handled.
         const qsizetype starts = countOf("POST", u"/api/v1/sessions/start"_s);
         const qsizetype ends = countOf("POST", u"/api/v1/sessions/s-1/end"_s);
+        const qsizetype notices = countOf("GET", u"/api/v1/notifications"_s);
         window.setWindowState(Qt::WindowMinimized);
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return countOf("POST", u"/api/v1/sessions/s-1/end"_s) > ends; }));
         window.setWindowState(Qt::WindowNoState);
         ASSERT_TRUE(testsupport::waitUntil(
             [&] { return countOf("POST", u"/api/v1/sessions/start"_s) > starts; }));
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return countOf("GET", u"/api/v1/notifications"_s) > notices;
+        })) << "the notifications are read again on each return";
     }
     EXPECT_LE(countOf("GET", u"/api/v1/auth/user"_s) - before, 1);
 }

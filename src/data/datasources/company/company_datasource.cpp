@@ -1,18 +1,18 @@
 #include "data/datasources/company/company_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/api_constants.h"
 #include "data/datasources/company/company_api.h"
+#include "l10n/texts/company_edit_review_deletion.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const QString kInvalidCompany = u"Invalid company response format"_s;
 
 // The body's `data` object, which must be there.
 Json companyDataObject(const Json &body)
@@ -62,17 +62,17 @@ Json companyCustomRoleBody(const CustomRoleInput &role)
 }
 
 // A failed upload or removal names the backend's reason when it gives one.
-[[noreturn]] void companyFailWithMessage(const Json &body, const QString &fallback)
+[[noreturn]] void companyFailWithMessage(const Json &body, CatalogueMessage fallback)
 {
     const std::optional<QString> message
         = body.is_object() ? jsonio::readOptionalString(body, "message") : std::nullopt;
-    throw AppException(message.value_or(fallback));
+    throw AppException(message ? *message : currentText(fallback));
 }
 
 Json companyUploadedMedia(const Json &body)
 {
     if (!body.is_object() || !jsonio::isTrue(body, "success"))
-        companyFailWithMessage(body, u"Upload failed"_s);
+        companyFailWithMessage(body, &texts::mediaUploadFailed);
     const Json *data = jsonio::find(body, "data");
     const Json &content = data ? *data : body;
     const Json *media = jsonio::find(content, "media");
@@ -111,7 +111,7 @@ QCoro::Task<CompanyFilesResponse> CompanyDataSource::getFiles(QString companyId)
         const http::Response response = co_await _client->get(path);
         const Json &body = response.data;
         if (!body.is_object() || !jsonio::isTrue(body, "success"))
-            throw AppException(u"Invalid files response format"_s);
+            throw AppException(currentText(&texts::invalidFilesReply));
         co_return CompanyFilesResponse::fromJson(companyDataOrBody(body));
     });
     co_return co_await std::move(call);
@@ -123,7 +123,7 @@ QCoro::Task<CompanyStorageUsage> CompanyDataSource::getStorageUsage(QString comp
         const http::Response response
             = co_await _client->get(ApiConstants::companyStorageUsage(companyId));
         if (!response.data.is_object())
-            throw AppException(u"Invalid storage usage response format"_s);
+            throw AppException(currentText(&texts::invalidStorageUsageReply));
         co_return CompanyStorageUsage::fromJson(companyDataOrBody(response.data));
     });
     co_return co_await std::move(call);
@@ -155,7 +155,7 @@ QCoro::Task<SubdomainCheckResult> CompanyDataSource::checkSubdomain(
         auto posting = _client->post(companyapi::companySubdomainCheck.path(), body);
         const http::Response response = co_await std::move(posting);
         if (!response.data.is_object())
-            throw AppException(u"Invalid response format"_s);
+            throw AppException(currentText(&texts::invalidReplyFormat));
         co_return SubdomainCheckResult::fromJson(companyDataOrBody(response.data));
     });
     co_return co_await std::move(call);
@@ -234,7 +234,7 @@ QCoro::Task<> CompanyDataSource::deleteMedia(QString companyId, int mediaId)
         const QString path = ApiConstants::companyMediaById(companyId, mediaId);
         const http::Response response = co_await _client->deleteRequest(path);
         if (response.data.is_object() && !jsonio::isTrue(response.data, "success"))
-            companyFailWithMessage(response.data, u"Delete failed"_s);
+            companyFailWithMessage(response.data, &texts::mediaDeleteFailed);
     });
     co_await std::move(call);
 }
@@ -291,7 +291,7 @@ QCoro::Task<BaseDataSource::Json> CompanyDataSource::getPortalPreviewToken(QStri
         const QString path = ApiConstants::companyPortalPreviewToken(companyId);
         const http::Response response = co_await _client->post(path);
         if (!response.data.is_object())
-            throw AppException(u"Invalid response format"_s);
+            throw AppException(currentText(&texts::invalidReplyFormat));
         co_return response.data;
     });
     co_return co_await std::move(call);
@@ -320,13 +320,13 @@ QCoro::Task<Company> CompanyDataSource::resubmitForApproval(QString companyId)
 Company CompanyDataSource::parseCompanyResponse(const Json &body)
 {
     if (!body.is_object())
-        throw AppException(kInvalidCompany);
+        throw AppException(currentText(&texts::invalidCompanyReply));
     const Json *company = jsonio::find(body, "company");
     if (!company)
         company = jsonio::find(body, "data");
     if (!company)
         company = &body;
     if (!company->is_object())
-        throw AppException(kInvalidCompany);
+        throw AppException(currentText(&texts::invalidCompanyReply));
     return Company::fromJson(companyWithLogoUrl(*company));
 }

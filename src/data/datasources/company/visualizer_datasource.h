@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errors/app_exception.h"
+
 #include <QString>
 
 #include <nlohmann/json_fwd.hpp>
@@ -7,16 +9,14 @@
 #include <qcoro/qcorotask.h>
 
 #include <memory>
-#include <stdexcept>
 
 class ApiClient;
 
-// The backend refused a visualizer settings request; the message is the backend's or ours.
-class VisualizerSettingsError : public std::runtime_error {
+// The backend refused a visualizer settings request; the message is the backend's or ours. It
+// carries no status: the reply's `success` refused, not the HTTP status.
+class VisualizerSettingsError : public AppException {
 public:
     explicit VisualizerSettingsError(const QString &message);
-
-    [[nodiscard]] QString message() const { return QString::fromUtf8(what()); }
 };
 
 /// The company's visualizer settings. Its replies succeed only when they say so; the HTTP

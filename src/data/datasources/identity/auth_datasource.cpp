@@ -1,11 +1,13 @@
 #include "data/datasources/identity/auth_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/network/auth_interceptor.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/identity/identity_api.h"
 #include "data/wire/reply_shapes.h"
+#include "l10n/texts/network_and_sign_in.h"
 
 #include <QDebug>
 
@@ -16,10 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const QString kInvalidCredentials = u"Invalid email or password."_s;
-const QString kTooManyAttempts = u"Too many attempts. Please try again later."_s;
-const QString kAuthenticationError = u"Authentication error. Please check your credentials."_s;
 
 std::optional<QString> bodyMessage(const Json &body)
 {
@@ -90,8 +88,8 @@ std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) con
         switch (failure.response()->statusCode) {
         case 401:
             // With its status: a refused token is told apart from a server that did not answer.
-            return std::make_exception_ptr(
-                AppException(bodyMessage(body).value_or(kInvalidCredentials), 401));
+            return std::make_exception_ptr(AppException(
+                bodyMessage(body).value_or(currentText(&texts::invalidEmailOrPassword)), 401));
         case 422:
             if (body.is_object()) {
                 std::optional<QString> text = firstFieldError(body);
@@ -102,8 +100,8 @@ std::exception_ptr AuthDataSource::mapDioError(const http::Failure &failure) con
             }
             break;
         case 429:
-            return std::make_exception_ptr(
-                AppException(bodyMessage(body).value_or(kTooManyAttempts)));
+            return std::make_exception_ptr(AppException(
+                bodyMessage(body).value_or(currentText(&texts::tooManyAttemptsTryLater))));
         default:
             break;
         }
@@ -177,7 +175,7 @@ QCoro::Task<AuthResponse> AuthDataSource::login(QString email, QString password)
         qDebug().noquote() << u"Auth Error (%1): %2"_s.arg(
             QString::fromLatin1(typeid(failure).name()), QString::fromUtf8(failure.what()));
     }
-    throw AppException(kAuthenticationError);
+    throw AppException(currentText(&texts::authenticationErrorCheckCredentials));
 }
 
 QCoro::Task<AuthResponse> AuthDataSource::loginRequest(QString email, QString password)

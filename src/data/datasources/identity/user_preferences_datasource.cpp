@@ -1,9 +1,11 @@
 #include "data/datasources/identity/user_preferences_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/identity/identity_api.h"
+#include "l10n/texts/network_and_sign_in.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +55,8 @@ std::exception_ptr UserPreferencesDataSource::mapDioError(const http::Failure &f
                 return std::make_exception_ptr(AppException(message->get<QString>(), status));
         }
     }
-    const QString text = failure.message().isEmpty() ? u"Network error"_s : failure.message();
+    const QString text
+        = failure.message().isEmpty() ? currentText(&texts::networkErrorShort) : failure.message();
     return std::make_exception_ptr(AppException(text, status));
 }
 

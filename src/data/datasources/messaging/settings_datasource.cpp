@@ -1,19 +1,19 @@
 #include "data/datasources/messaging/settings_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/api_constants.h"
 #include "data/datasources/messaging/messaging_api.h"
+#include "l10n/texts/email_look_mail_server_calendar_sync.h"
+#include "l10n/texts/notification_gateway_sms_webhook_texts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const QString kInvalidEmailSettings = u"Invalid email settings response format"_s;
-const QString kInvalidSmsSettings = u"Invalid SMS settings response format"_s;
 
 // The body, which must be an object, or its `data` object inside an envelope.
 const Json &settingsEnvelope(const Json &body, const QString &invalidText)
@@ -34,10 +34,10 @@ QString settingsHtml(const Json &body, const QString &invalidText)
 
 EmailSettings savedEmailSettings(const Json &body)
 {
-    const Json &content = settingsEnvelope(body, kInvalidEmailSettings);
+    const Json &content = settingsEnvelope(body, currentText(&texts::invalidEmailSettingsReply));
     const auto settings = content.find("settings");
     if (settings == content.end() || !settings->is_object())
-        throw AppException(kInvalidEmailSettings);
+        throw AppException(currentText(&texts::invalidEmailSettingsReply));
     return EmailSettings::fromJson(*settings);
 }
 
@@ -70,7 +70,7 @@ QStringList sandboxVerifiedNumbers(const Json &body)
 Json smsSettingsOf(const Json &body)
 {
     if (!body.is_object())
-        throw AppException(kInvalidSmsSettings);
+        throw AppException(currentText(&texts::invalidSmsSettingsReply));
     const auto data = body.find("data");
     const Json &content = data != body.end() && data->is_object() ? *data : body;
     const auto settings = content.find("settings");
@@ -95,7 +95,7 @@ QCoro::Task<QString> SettingsDataSource::getEmailWrapper(QString companyId)
     auto call = apiCall([this, &companyId]() -> QCoro::Task<QString> {
         const QString path = messagingapi::emailTemplateWrapper.path(companyId);
         const http::Response response = co_await _client->get(path);
-        co_return settingsHtml(response.data, u"Invalid wrapper response format"_s);
+        co_return settingsHtml(response.data, currentText(&texts::invalidWrapperReply));
     });
     co_return co_await std::move(call);
 }
@@ -106,7 +106,7 @@ QCoro::Task<EmailSettingsResponse> SettingsDataSource::getEmailSettings(QString 
         const QString path = ApiConstants::emailTemplateSettings(companyId);
         const http::Response response = co_await _client->get(path);
         co_return EmailSettingsResponse::fromJson(
-            settingsEnvelope(response.data, kInvalidEmailSettings));
+            settingsEnvelope(response.data, currentText(&texts::invalidEmailSettingsReply)));
     });
     co_return co_await std::move(call);
 }
@@ -117,7 +117,7 @@ QCoro::Task<BaseDataSource::Json> SettingsDataSource::getSmsSettings(QString com
         const QString path = ApiConstants::smsSettings(companyId);
         const http::Response response = co_await _client->get(path);
         if (!response.data.is_object())
-            throw AppException(kInvalidSmsSettings);
+            throw AppException(currentText(&texts::invalidSmsSettingsReply));
         const Json *data = jsonio::find(response.data, "data");
         co_return data ? jsonio::requireObject(*data, "data") : response.data;
     });
@@ -133,7 +133,7 @@ QCoro::Task<QString> SettingsDataSource::getEmailPreview(
         if (settings)
             body = Json { { "settings", *settings } };
         const http::Response response = co_await _client->post(path, body);
-        co_return settingsHtml(response.data, u"Invalid preview response format"_s);
+        co_return settingsHtml(response.data, currentText(&texts::invalidPreviewReply));
     });
     co_return co_await std::move(call);
 }
@@ -168,7 +168,7 @@ QCoro::Task<QString> SettingsDataSource::uploadEmailLogo(
         const http::Response response = co_await _client->postFormData(path, form);
         const Json &body = response.data;
         if (!body.is_object() || !jsonio::isTrue(body, "success"))
-            throw AppException(u"Failed to upload logo"_s);
+            throw AppException(currentText(&texts::emailLogoUploadFailed));
         const auto data = body.find("data");
         co_return jsonio::readString(data != body.end() && data->is_object() ? *data : body, "url");
     });
@@ -189,7 +189,7 @@ QCoro::Task<> SettingsDataSource::sendTestEmail(QString companyId, QString email
     const QString path = messagingapi::emailTemplateTest.path(companyId);
     Json body = Json::object();
     body["email"] = email;
-    auto pending = sendTest(path, body, u"Failed to send test email"_s);
+    auto pending = sendTest(path, body, currentText(&texts::testEmailSendFailed));
     co_await std::move(pending);
 }
 
@@ -249,7 +249,7 @@ QCoro::Task<BaseDataSource::Json> SettingsDataSource::updateSmsSettings(
 QCoro::Task<> SettingsDataSource::sendTestSms(QString companyId, QString phone)
 {
     const QString path = messagingapi::smsTest.path(companyId);
-    auto pending = sendTest(path, smsPhoneBody(phone), u"Failed to send test SMS"_s);
+    auto pending = sendTest(path, smsPhoneBody(phone), currentText(&texts::failedToSendTestSms));
     co_await std::move(pending);
 }
 

@@ -1,11 +1,13 @@
 #include "data/datasources/reviews/client_reviews_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/api_constants.h"
 #include "data/datasources/reviews/reviews_api.h"
 #include "data/wire/reply_shapes.h"
+#include "l10n/texts/support_reviews_reports.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,8 +32,8 @@ void requireInvitationSent(const Json &body)
 {
     if (!body.is_object() || jsonio::readOptionalBool(body, "success").value_or(true))
         return;
-    throw AppException(
-        jsonio::readOptionalString(body, "message").value_or(u"Failed to send test invitation"_s));
+    throw AppException(jsonio::readOptionalString(body, "message")
+                           .value_or(currentText(&texts::testInvitationSendFailed)));
 }
 
 template <typename T> Json reviewOrNull(const std::optional<T> &value)

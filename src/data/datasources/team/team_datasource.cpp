@@ -1,20 +1,19 @@
 #include "data/datasources/team/team_datasource.h"
 
 #include "core/errors/app_exception.h"
+#include "core/errors/failure_texts.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_io.h"
 #include "data/datasources/api_constants.h"
 #include "data/datasources/team/team_api.h"
 #include "data/wire/given.h"
+#include "l10n/texts/team_members_contacts_accounts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const QString kInvalidTeamMember = u"Invalid team member response format"_s;
-const QString kInvalidInvitation = u"Invalid invitation response format"_s;
 
 // An envelope's `data` object, or the body itself.
 const Json &teamEnvelopeContent(const Json &body)
@@ -425,7 +424,7 @@ QCoro::Task<TeamMember> TeamDataSource::patchForMember(QString path)
 TeamMember TeamDataSource::parseTeamMemberResponse(const Json &body)
 {
     if (!body.is_object())
-        throw AppException(kInvalidTeamMember);
+        throw AppException(currentText(&texts::invalidTeamMemberReply));
     const Json &content = teamEnvelopeContent(body);
     const Json *member = jsonio::find(content, "member");
     if (!member)
@@ -433,14 +432,14 @@ TeamMember TeamDataSource::parseTeamMemberResponse(const Json &body)
     if (!member)
         member = &content;
     if (!member->is_object())
-        throw AppException(kInvalidTeamMember);
+        throw AppException(currentText(&texts::invalidTeamMemberReply));
     return TeamMember::fromJson(*member);
 }
 
 InvitationResult TeamDataSource::parseInvitationResponse(const Json &body)
 {
     if (!body.is_object())
-        throw AppException(kInvalidInvitation);
+        throw AppException(currentText(&texts::invalidInvitationReply));
     const Json &content = teamEnvelopeContent(body);
     const std::optional<QString> type = jsonio::readOptionalString(content, "type");
     std::optional<QString> message = jsonio::readOptionalString(body, "message");

@@ -7,6 +7,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/invoices_payments_plans.h"
 #include "presentation/common/calendar/activity_photo_picker_provider.h"
+#include "presentation/common/calendar/activity_type_lookup.h"
 #include "presentation/common/calendar/completion_dates.h"
 #include "presentation/common/company/current_company_id_provider.h"
 #include "presentation/common/feedback/snack_bar_helper.h"
@@ -82,7 +83,8 @@ CompletionFollowUpForm::CompletionFollowUpForm(state::Container &scope,
     , _companyId(scope.read(currentCompanyIdProvider).value_or(QString()))
 {
     setObjectName(u"completionFollowUpForm"_s);
-    _input.title = u"Follow-up: "_s + activity.typeKeyOrName();
+    _input.title = texts::followUpTitleOf(
+        _l10n, scope.read(activityTypeLookupProvider).scheduledActivityTypeLabel(_l10n, activity));
     if (activity.project && activity.project->salespersonId
         && !activity.project->salespersonId->isEmpty())
         _input.assigneeIds.append(*activity.project->salespersonId);

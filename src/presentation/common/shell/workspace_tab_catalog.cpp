@@ -7,6 +7,7 @@
 #include "l10n/texts/catalog_quote_changelog_reviews_invitations.h"
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
@@ -63,6 +64,7 @@ QList<WorkspaceTabSpec> titledPages(const AppLocalizations &l10n)
 {
     return {
         { locationOf(routeids::dailyRoutes), texts::dailyRoutes(l10n), u"route"_s },
+        { locationOf(routeids::tasks), texts::myTasks(l10n), u"task_alt"_s },
         { locationOf(routeids::supportTickets), texts::supportTickets(l10n), u"support_agent"_s },
         { locationOf(routeids::quickbooks), u"QuickBooks"_s, u"sync_alt"_s },
         { locationOf(routeids::changelog), texts::changelog(l10n), u"auto_awesome"_s },

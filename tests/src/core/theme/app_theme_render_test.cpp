@@ -16,6 +16,7 @@
 #include "ui/text_field.h"
 #include "ui/theme_controller.h"
 
+#include "looks_for_tests.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 
@@ -75,9 +76,14 @@ std::unique_ptr<QWidget> samplePage()
     layout->addWidget(text(u"Helper text in the small body style"_s, t.text.bodySmall));
 
     using V = ui::Button::Variant;
-    layout->addWidget(row({ new ui::Button(u"Elevated"_s, V::Elevated), new ui::Button(u"Filled"_s),
-        new ui::Button(u"Tonal"_s, V::Tonal), new ui::Button(u"Outlined"_s, V::Outlined),
-        new ui::Button(u"Text"_s, V::Text), new ui::FloatingActionButton(u"add"_s) }));
+    auto *elevated = new ui::Button(u"Elevated"_s, V::Elevated);
+    elevated->setObjectName(u"sampleElevated"_s);
+    auto *outlined = new ui::Button(u"Outlined"_s, V::Outlined);
+    outlined->setObjectName(u"sampleOutlined"_s);
+    auto *fab = new ui::FloatingActionButton(u"add"_s);
+    fab->setObjectName(u"sampleFab"_s);
+    layout->addWidget(row({ elevated, new ui::Button(u"Filled"_s),
+        new ui::Button(u"Tonal"_s, V::Tonal), outlined, new ui::Button(u"Text"_s, V::Text), fab }));
 
     auto *name = new ui::TextField(u"Client name"_s);
     name->setHelperText(u"As it appears on invoices"_s);
@@ -151,6 +157,19 @@ TEST_P(AppThemeRender, SamplePageIntoAPngFile)
     ASSERT_TRUE(image.save(file)) << file.toStdString();
     const QStringList unreadable = testsupport::unreadableTexts(page.get());
     EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+
+    // The brand's own components keep the brand's colours whatever the seed, as drawn.
+    const bool dark = c.brightness == ui::Brightness::Dark;
+    const QRgb brand = dark ? 0xFFD8A945 : 0xFF22384F;
+    for (const auto &[name, colour] :
+        { std::pair { "sampleElevated", brand }, std::pair { "sampleFab", brand },
+            std::pair { "sampleOutlined", dark ? QRgb(0xFF0F1A26) : QRgb(0xFFFFFFFF) } }) {
+        const auto *widget = page->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        const QRect area(widget->mapTo(page.get(), QPoint()), widget->size());
+        EXPECT_GT(testsupport::shareOf(image, area, colour), 0.4)
+            << name << " is not mostly " << QColor(colour).name().toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, AppThemeRender,

@@ -3,8 +3,8 @@
 // What the data-source tests share: the path values that must never reach another resource and
 // the checks that they stay in their one segment, the address of each request as it leaves the
 // client (the scripted server records paths decoded, where an encoded "/" and a real one look
-// alike), the readings of a recorded request, and recorders of the debug log and of the automatic
-// error tickets.
+// alike), the readings of a recorded request, the text a call fails with, and recorders of the
+// debug log and of the automatic error tickets.
 
 #include "core/errors/app_exception.h"
 #include "core/network/path_ids.h"
@@ -152,6 +152,17 @@ public:
 template <typename T> QCoro::Task<> discard(QCoro::Task<T> task)
 {
     co_await task;
+}
+
+/// The text of the failure `call` ends in, or "no failure" when it ends well.
+template <typename T> QString refusalOf(QCoro::Task<T> call)
+{
+    try {
+        testsupport::awaitTask(std::move(call));
+    } catch (const AppException &failure) {
+        return failure.message();
+    }
+    return QStringLiteral("no failure");
 }
 
 /// One operation of a data source with one of its path values left to the probe.

@@ -118,9 +118,12 @@ void EmptyState::rebuild()
     const int horizontal = _options.compact ? 16 : 32;
     column->setContentsMargins(horizontal, vertical, horizontal, vertical);
     column->addStretch();
-    column->addWidget(
-        new IconView(_options.icon, _options.iconSize,
-            _options.iconColor.isValid() ? _options.iconColor : theme.colors.onSurfaceVariant),
+    // Without a colour of its own the icon takes the muted colour of the theme in force, also
+    // after the theme changes under a page that stays open.
+    column->addWidget(_options.iconColor.isValid()
+            ? new IconView(_options.icon, _options.iconSize, _options.iconColor)
+            : IconView::themed(_options.icon, _options.iconSize,
+                [] { return ui::theme().colors.onSurfaceVariant; }),
         0, Qt::AlignHCenter);
     column->addSpacing(ui::theme().spacing.lg);
 

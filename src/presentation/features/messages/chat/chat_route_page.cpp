@@ -15,7 +15,6 @@
 #include "state/widgets.h"
 #include "ui/box_layouts.h"
 #include "ui/buttons/icon_button.h"
-#include "ui/theme.h"
 
 #include <QVBoxLayout>
 
@@ -47,8 +46,7 @@ ChatRoutePage::ChatRoutePage(state::Scope &scope, QString conversationId, QWidge
         .actionLabel = texts::close(l10n),
         .actionIcon = QString(),
         .onAction = [this] { popOrGo(this, locationOf(routeids::messages)); },
-        .iconSize = kChatNotFoundIconSize,
-        .iconColor = ui::theme().colors.onSurfaceVariant });
+        .iconSize = kChatNotFoundIconSize });
     ui::column(this, 0, { _bar, _area })->setStretchFactor(_area, 1);
     _conversation = state::watch(scope, conversationDetailProvider(_conversationId), this,
         [this](const auto &) { render(); });

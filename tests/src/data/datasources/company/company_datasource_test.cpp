@@ -4,11 +4,14 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
 #include "support/case_call.h"
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -453,6 +456,52 @@ INSTANTIATE_TEST_SUITE_P(Replies, CompanyFailure,
             u"/departments"_s, 200, R"({"data":{"id":"d1"}})", std::nullopt },
         CompanyFailureCase { "departmentElementNotAnObject", departmentListCall, "GET",
             u"/departments"_s, 200, R"({"data":["d1"]})", std::nullopt }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The failures this data source words itself, when the backend gives no text, in the user's
+// language.
+struct CompanyFailureTextsCase {
+    const char *name;
+    QLocale locale;
+    QStringList texts; // company, files, subdomain, upload, delete
+};
+
+class CompanyFailureTexts : public CompanyDataSourceTest,
+                            public testing::WithParamInterface<CompanyFailureTextsCase> { };
+
+TEST_P(CompanyFailureTexts, FollowTheUsersLanguage)
+{
+    QWidget root;
+    const LocalizationScope language(&root, GetParam().locale);
+    reply("GET", u"/companies/c1"_s, 200, "[1]");
+    reply("GET", kCompanyFilesPath, 200, R"({"data":{}})");
+    reply("POST", u"/companies/check-subdomain"_s, 200, R"("free")");
+    reply("POST", kCompanyMediaPath, 200, R"({"success":false})");
+    reply("DELETE", u"/companies/c1/media/3"_s, 200, R"({"success":false})");
+    const QStringList texts {
+        dstest::refusalOf(company.getCompany(u"c1"_s)),
+        dstest::refusalOf(company.getFiles(u"c1"_s)),
+        dstest::refusalOf(company.checkSubdomain(std::nullopt, u"oak"_s)),
+        dstest::refusalOf(company.uploadMedia(u"c1"_s, u"logos"_s, "b", u"a.png"_s)),
+        dstest::refusalOf(company.deleteMedia(u"c1"_s, 3)),
+    };
+    EXPECT_EQ(texts, GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CompanyFailureTexts,
+    testing::Values(
+        CompanyFailureTextsCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
+            { u"Invalid company response format"_s, u"Invalid files response format"_s,
+                u"Invalid response format"_s, u"Upload failed"_s, u"Delete failed"_s } },
+        CompanyFailureTextsCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+            { u"Formato de resposta da empresa inválido"_s,
+                u"Formato de resposta de arquivos inválido"_s, u"Formato de resposta inválido"_s,
+                u"Falha no envio"_s, u"Falha ao excluir"_s } },
+        CompanyFailureTextsCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain),
+            { u"Formato de respuesta de la empresa no válido"_s,
+                u"Formato de respuesta de archivos no válido"_s,
+                u"Formato de respuesta no válido"_s, u"Error al subir"_s,
+                u"Error al eliminar"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CompanyDataSourceTest, RepliesThatSucceedWithLittleInThem)

@@ -2,8 +2,12 @@
 
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
+#include "../datasource_probe.h"
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -33,10 +37,9 @@ TEST_P(VisualizerRefusal, OnlySuccessTrueSucceeds)
     try {
         awaitTask(visualizer.getSettings());
         FAIL() << "a reply without success was taken";
-    } catch (const AppException &) {
-        FAIL() << "a refusal of the settings is no typed failure";
     } catch (const VisualizerSettingsError &failure) {
         EXPECT_EQ(failure.message(), QString::fromUtf8(GetParam().message));
+        EXPECT_EQ(failure.statusCode(), std::nullopt) << "the reply refused, not its status";
     }
 }
 
@@ -69,6 +72,40 @@ TEST_F(VisualizerTest, AFailedUpdateSaysSo)
         EXPECT_EQ(failure.message(), u"Failed to update visualizer settings"_s);
     }
 }
+
+struct FixedTextsCase {
+    const char *name;
+    QLocale locale;
+    QString load;
+    QString update;
+};
+
+class VisualizerFixedTexts : public VisualizerTest,
+                             public testing::WithParamInterface<FixedTextsCase> { };
+
+TEST_P(VisualizerFixedTexts, FollowTheUsersLanguage)
+{
+    QWidget root;
+    const LocalizationScope language(&root, GetParam().locale);
+    server.script("GET", u"/api/v1/visualizer/settings"_s,
+        ScriptedReply::json(200, { { "success", false } }));
+    server.script("PUT", u"/api/v1/visualizer/settings"_s,
+        ScriptedReply::json(200, { { "success", false } }));
+    EXPECT_EQ(dstest::refusalOf(visualizer.getSettings()), GetParam().load);
+    EXPECT_EQ(dstest::refusalOf(visualizer.updateSettings(Json::object())), GetParam().update);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, VisualizerFixedTexts,
+    testing::Values(
+        FixedTextsCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
+            u"Failed to load visualizer settings"_s, u"Failed to update visualizer settings"_s },
+        FixedTextsCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+            u"Falha ao carregar as configurações do visualizador"_s,
+            u"Falha ao atualizar as configurações do visualizador"_s },
+        FixedTextsCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain),
+            u"No se pudo cargar la configuración del visualizador"_s,
+            u"No se pudo actualizar la configuración del visualizador"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(VisualizerTest, ATransportFailureIsTheClientsOwn)
 {

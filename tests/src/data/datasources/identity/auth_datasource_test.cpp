@@ -1,12 +1,16 @@
 #include "data/datasources/identity/auth_datasource.h"
 
+#include "../datasource_probe.h"
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
 #include "core/utils/locale_detector.h"
+#include "l10n/localization_scope.h"
 #include "src/core/network/network_fixture.h"
 
 #include "plugins/plugin.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +90,47 @@ INSTANTIATE_TEST_SUITE_P(Statuses, AuthRefusal,
         AuthRefusalCase {
             "tooManyWithMessage", 429, R"({"message":"Slow down"})", u"Slow down"_s, {} },
         AuthRefusalCase { "forbidden", 403, R"({"message":"No"})", u"No"_s, 403 }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// The texts this data source gives when the backend gives none, in the user's language.
+struct FallbackTextsCase {
+    const char *name;
+    QLocale locale;
+    QString invalidCredentials;
+    QString tooManyAttempts;
+    QString authenticationError;
+};
+
+class AuthFallbackTexts : public AuthRequests,
+                          public testing::WithParamInterface<FallbackTextsCase> { };
+
+TEST_P(AuthFallbackTexts, FollowTheUsersLanguage)
+{
+    const FallbackTextsCase &c = GetParam();
+    QWidget root;
+    const LocalizationScope language(&root, c.locale);
+    server.script("GET", u"/api/v1/auth/user"_s, ScriptedReply::bytes(401, "", "application/json"));
+    server.script("GET", u"/api/v1/auth/settings"_s, ScriptedReply::json(429, Json::object()));
+    server.script("POST", u"/api/v1/auth/login"_s, ScriptedReply::json(200, Json::array()));
+
+    EXPECT_EQ(dstest::refusalOf(source.getCurrentUser()), c.invalidCredentials);
+    EXPECT_EQ(dstest::refusalOf(source.getSettings()), c.tooManyAttempts);
+    EXPECT_EQ(
+        dstest::refusalOf(source.login(u"ann@example.com"_s, u"pass"_s)), c.authenticationError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AuthFallbackTexts,
+    testing::Values(
+        FallbackTextsCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
+            u"Invalid email or password."_s, u"Too many attempts. Please try again later."_s,
+            u"Authentication error. Please check your credentials."_s },
+        FallbackTextsCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+            u"E-mail ou senha inválidos."_s, u"Muitas tentativas. Tente novamente mais tarde."_s,
+            u"Erro de autenticação. Verifique suas credenciais."_s },
+        FallbackTextsCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain),
+            u"Correo electrónico o contraseña no válidos."_s,
+            u"Demasiados intentos. Inténtelo de nuevo más tarde."_s,
+            u"Error de autenticación. Verifique sus credenciales."_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AuthRequests, ANotFoundKeepsItsType)

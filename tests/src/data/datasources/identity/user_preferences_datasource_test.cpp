@@ -3,11 +3,14 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
 #include "support/case_call.h"
+
+#include <QWidget>
 
 #include <typeinfo>
 
@@ -207,15 +210,34 @@ INSTANTIATE_TEST_SUITE_P(Replies, PreferenceFailure,
             "lostConnection", ScriptedReply::drop(), std::nullopt, std::nullopt }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(PreferenceFailureMapping, AFailureWithoutReplyOrTextIsANetworkError)
+struct NetworkErrorCase {
+    const char *name;
+    QLocale locale;
+    QString text;
+};
+
+class PreferenceFailureMapping : public testing::TestWithParam<NetworkErrorCase> { };
+
+TEST_P(PreferenceFailureMapping, AFailureWithoutReplyOrTextIsANetworkErrorInTheUsersLanguage)
 {
+    QWidget root;
+    const LocalizationScope language(&root, GetParam().locale);
     const UserPreferencesDataSource prefs { nullptr };
     const http::Failure failure(http::FailureKind::ConnectionError, QString(), {});
     try {
         std::rethrow_exception(prefs.mapDioError(failure));
     } catch (const AppException &mapped) {
-        EXPECT_EQ(mapped.message(), u"Network error"_s);
+        EXPECT_EQ(mapped.message(), GetParam().text);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PreferenceFailureMapping,
+    testing::Values(NetworkErrorCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
+                        u"Network error"_s },
+        NetworkErrorCase {
+            "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil), u"Erro de rede"_s },
+        NetworkErrorCase {
+            "spanish", QLocale(QLocale::Spanish, QLocale::Spain), u"Error de red"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,12 +4,15 @@
 #include "core/network/api_client.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/json/json_failures.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../../../core/utils/captured_log.h"
 #include "../datasource_probe.h"
 
 #include "support/case_call.h"
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -359,6 +362,46 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SettingsReply,
             u"+1,+2"_s },
         SettingsReplyCase { "numberNotText", settingsConfirmedRead, "POST", kConfirmPath,
             settingsJsonReply(R"({"data":{"sandbox_verified_numbers":[5]}})"), {}, {}, true }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A reply that is no object is refused with the read's own text, in the user's language.
+struct SettingsFailureTextsCase {
+    const char *name;
+    QLocale locale;
+    QStringList texts; // wrapper, e-mail settings, SMS settings
+};
+
+class SettingsFailureTexts : public SettingsTest,
+                             public testing::WithParamInterface<SettingsFailureTextsCase> { };
+
+TEST_P(SettingsFailureTexts, FollowTheUsersLanguage)
+{
+    QWidget root;
+    const LocalizationScope language(&root, GetParam().locale);
+    reply("GET", kEmailTemplatePath + u"/wrapper"_s, 200, "[]");
+    reply("GET", kEmailTemplatePath, 200, "[]");
+    reply("GET", kSmsPath, 200, "[]");
+    const QStringList texts {
+        dstest::refusalOf(settings.getEmailWrapper(u"c1"_s)),
+        dstest::refusalOf(settings.getEmailSettings(u"c1"_s)),
+        dstest::refusalOf(settings.getSmsSettings(u"c1"_s)),
+    };
+    EXPECT_EQ(texts, GetParam().texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsFailureTexts,
+    testing::Values(
+        SettingsFailureTextsCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
+            { u"Invalid wrapper response format"_s, u"Invalid email settings response format"_s,
+                u"Invalid SMS settings response format"_s } },
+        SettingsFailureTextsCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+            { u"Formato de resposta do modelo de e-mail inválido"_s,
+                u"Formato de resposta das configurações de e-mail inválido"_s,
+                u"Formato de resposta das configurações de SMS inválido"_s } },
+        SettingsFailureTextsCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain),
+            { u"Formato de respuesta de la plantilla de correo no válido"_s,
+                u"Formato de respuesta de la configuración de correo no válido"_s,
+                u"Formato de respuesta de la configuración de SMS no válido"_s } }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, AMissingSmtpObjectIsATypeFailure)

@@ -3,11 +3,14 @@
 #include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "core/utils/json/json_failures.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../datasource_probe.h"
 
 #include "support/case_call.h"
+
+#include <QWidget>
 
 #include <functional>
 
@@ -209,6 +212,32 @@ INSTANTIATE_TEST_SUITE_P(Replies, TestInvitationReplies,
             u"Nothing was delivered."_s },
         TestInvitationAnswer { "notSentWithoutAReason", Json { { "success", false } },
             u"Failed to send test invitation"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct InvitationTextCase {
+    const char *name;
+    QLocale locale;
+    QString text;
+};
+
+class TestInvitationText : public ClientReviewsTest,
+                           public testing::WithParamInterface<InvitationTextCase> { };
+
+TEST_P(TestInvitationText, WithoutAReasonIsToldInTheUsersLanguage)
+{
+    QWidget root;
+    const LocalizationScope language(&root, GetParam().locale);
+    server.script("POST", u"/api/v1/client-reviews/send-test-invitation"_s,
+        ScriptedReply::json(200, Json { { "success", false } }));
+    EXPECT_EQ(dstest::refusalOf(source.sendTestInvitation()), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TestInvitationText,
+    testing::Values(
+        InvitationTextCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+            u"Falha ao enviar o convite de teste"_s },
+        InvitationTextCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain),
+            u"No se pudo enviar la invitación de prueba"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ReviewPath {

@@ -4,12 +4,17 @@
 #include "core/network/api_client.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/utils/json/json_failures.h"
+#include "l10n/localization_scope.h"
 
 #include "../../../core/network/network_fixture.h"
 #include "../../../core/utils/captured_log.h"
 #include "../datasource_probe.h"
 
 #include "support/case_call.h"
+
+#include <QWidget>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using testsupport::awaitTask;
@@ -414,15 +419,46 @@ INSTANTIATE_TEST_SUITE_P(Shapes, InvitationReply,
             u"Team member added"_s, true, false }),
     [](const auto &info) { return std::string(info.param.name); });
 
-TEST(InvitationReplyRecord, ABodyThatIsNoObjectIsAnInvalidFormat)
+struct FormatTextsCase {
+    const char *name;
+    QLocale locale;
+    QString member;
+    QString invitation;
+};
+
+class ReplyFormatTexts : public testing::TestWithParam<FormatTextsCase> { };
+
+QString refusalOf(const std::function<void()> &read)
 {
     try {
-        TeamDataSource::parseInvitationResponse(Json::array());
-        ADD_FAILURE() << "an invitation was read";
+        read();
     } catch (const AppException &failure) {
-        EXPECT_EQ(failure.message(), u"Invalid invitation response format"_s);
+        return failure.message();
     }
+    return u"read"_s;
 }
+
+TEST_P(ReplyFormatTexts, SayTheFormatIsWrongInTheUsersLanguage)
+{
+    QWidget root;
+    const LocalizationScope language(&root, GetParam().locale);
+    EXPECT_EQ(refusalOf([] { TeamDataSource::parseTeamMemberResponse(Json::array()); }),
+        GetParam().member);
+    EXPECT_EQ(refusalOf([] { TeamDataSource::parseInvitationResponse(Json::array()); }),
+        GetParam().invitation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReplyFormatTexts,
+    testing::Values(
+        FormatTextsCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
+            u"Invalid team member response format"_s, u"Invalid invitation response format"_s },
+        FormatTextsCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
+            u"Formato de resposta de membro da equipe inválido"_s,
+            u"Formato de resposta de convite inválido"_s },
+        FormatTextsCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain),
+            u"Formato de respuesta de miembro del equipo no válido"_s,
+            u"Formato de respuesta de invitación no válido"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(TeamDataSourceTest, ADayOverrideIsReadFromWhereverTheReplyNestsIt)
 {

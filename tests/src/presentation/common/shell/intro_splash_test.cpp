@@ -2,12 +2,14 @@
 
 #include "presentation/common/shell/intro_video.h"
 
+#include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
 #include "support/wait.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -38,8 +40,15 @@ public:
             emit failed(u"no video playback"_s);
     }
     void play() override { ++plays; }
-    [[nodiscard]] QImage currentFrame() const override { return {}; }
+    [[nodiscard]] QImage currentFrame() const override { return frame; }
     void reportError() { emit failed(u"decoder error"_s); }
+    void showFrame(QImage shown)
+    {
+        frame = std::move(shown);
+        emit frameChanged();
+    }
+
+    QImage frame;
 
     int initializations = 0;
     int plays = 0;
@@ -187,6 +196,38 @@ TEST_F(IntroSplashTest, TheApplicationRunsUnderTheLayerUntilTheFadeEnds)
     endFade();
 
     EXPECT_EQ(splash->childAt(centre), app);
+}
+
+// Drawn into build/ui-renders/intro-splash-*.png: the brand colour over the whole window and the
+// playing video inside the 360 by 360 box at its centre, wide or narrow.
+TEST_F(IntroSplashTest, TheBrandColourCoversTheWindowAndTheVideoPlaysInItsCentredBox)
+{
+    constexpr QRgb kBrand = 0xFF22384F;
+    constexpr QRgb kVideo = 0xFFE8D5A0;
+    for (const int width : { 1280, 500 }) {
+        SCOPED_TRACE(width);
+        make(ScriptedVideo::Start::Ready);
+        splash->resize(width, 800);
+        splash->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(splash.get()));
+        QImage frame(640, 480, QImage::Format_RGB32);
+        frame.fill(kVideo);
+        video->showFrame(frame);
+
+        const QImage picture = splash->grab().toImage();
+        EXPECT_TRUE(picture.save(testsupport::renderFolder() + u"/intro-splash-"_s
+            + QString::number(width) + u".png"_s));
+        const QPoint centre(width / 2, 400);
+        const int half = IntroSplash::kVideoSide / 2;
+        EXPECT_EQ(picture.pixel(2, 2), kBrand);
+        EXPECT_EQ(picture.pixel(width - 3, 797), kBrand);
+        EXPECT_EQ(picture.pixel(centre), kVideo);
+        // A 4:3 video fills the box's width and keeps its proportions.
+        EXPECT_EQ(picture.pixel(centre + QPoint(half - 2, 0)), kVideo);
+        EXPECT_EQ(picture.pixel(centre + QPoint(half + 2, 0)), kBrand);
+        EXPECT_EQ(picture.pixel(centre + QPoint(0, half - 2)), kBrand);
+        EXPECT_EQ(picture.pixel(centre + QPoint(0, half * 3 / 4 - 2)), kVideo);
+    }
 }
 
 TEST(MediaIntroVideoTests, AMissingVideoFailsAtOnce)

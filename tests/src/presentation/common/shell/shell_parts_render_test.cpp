@@ -1,6 +1,6 @@
 // Renders the access wall, the settings rows, the facility switcher, the message and
-// notification cards and the update dialog in both themes and the three languages into
-// build/ui-renders/shell-parts-*.png, and checks that their texts can be read.
+// notification cards, the update dialog and the shortcuts help in both themes and the three
+// languages into build/ui-renders/shell-parts-*.png, and checks that their texts can be read.
 
 #include "core/network/facility_scope_cache.h"
 #include "core/theme/app_theme.h"
@@ -13,6 +13,7 @@
 #include "presentation/common/notifications/in_app_notification_banner.h"
 #include "presentation/common/permissions/access_denied_wall.h"
 #include "presentation/common/settings/settings_nav_tile.h"
+#include "presentation/common/shell/shortcuts_help_dialog.h"
 #include "presentation/common/shell/windows_update_dialog.h"
 
 #include "../../../core/providers/scratch_container.h"
@@ -160,6 +161,24 @@ TEST_P(ShellPartsRender, UpdateDialog)
         dialog->open();
         save(dialog, u"update-dialog-%1"_s.arg(width));
         delete dialog;
+    }
+}
+
+// Over a wide and a narrow window: every category stays inside the dialog, which stays inside
+// the window.
+TEST_P(ShellPartsRender, ShortcutsHelp)
+{
+    for (const int width : { 1280, 500 }) {
+        SCOPED_TRACE(width);
+        window.resize(width, 760);
+        window.show();
+        auto *dialog = showShortcutsHelpDialog(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QRect surface(dialog->surface()->mapTo(&window, QPoint()), dialog->surface()->size());
+        EXPECT_TRUE(window.rect().contains(surface));
+        EXPECT_LE(surface.width(), 600);
+        save(dialog, u"shortcuts-help-"_s + QString::number(width));
+        dialog->close();
     }
 }
 

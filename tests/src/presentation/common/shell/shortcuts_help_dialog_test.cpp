@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShortcutsHelp,
     testing::Values(HelpCase { "english", QLocale(QLocale::English, QLocale::UnitedStates),
                         u"Global Navigation"_s, u"Press Ctrl+/ to open this help"_s },
         HelpCase { "portuguese", QLocale(QLocale::Portuguese, QLocale::Brazil),
-            u"Navegação Global"_s, u"Pressione Ctrl+/ para abrir esta ajuda"_s }),
+            u"Navegação Global"_s, u"Pressione Ctrl+/ para abrir esta ajuda"_s },
+        HelpCase { "spanish", QLocale(QLocale::Spanish, QLocale::Spain), u"Navegación Global"_s,
+            u"Presione Ctrl+/ para abrir esta ayuda"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

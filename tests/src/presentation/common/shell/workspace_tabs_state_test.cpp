@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Routes, SpecResolution,
         // Pages outside the new-tab menu still name their tab (not "Main").
         SpecCase { "dailyRoutes", u"/daily-routes"_s, {}, false,
             WorkspaceTabSpec { u"/daily-routes"_s, u"Daily Routes"_s, u"route"_s, {} } },
+        SpecCase { "tasksWithADiscussion", u"/tasks?discuss=5"_s, {}, true,
+            WorkspaceTabSpec { u"/tasks"_s, u"My Tasks"_s, u"task_alt"_s, {} } },
         SpecCase { "supportTicketsSubPage", u"/support-tickets/t-1"_s, {}, true,
             WorkspaceTabSpec {
                 u"/support-tickets"_s, u"Support Tickets"_s, u"support_agent"_s, {} } },

@@ -21,14 +21,18 @@
 #include "../../common/chat/chat_input_fakes.h"
 #include "../../common/chat/chat_state_fixture.h"
 
+#include "../../../core/theme/app_theme_for_tests.h"
 #include "support/image_difference.h"
 #include "support/log_capture.h"
+#include "support/render_folder.h"
 #include "support/temporary_data_folder.h"
+#include "support/text_contrast.h"
 
 #include "router/router.h"
 #include "ui/buttons/icon_button.h"
 #include "ui/snack_bar.h"
 #include "ui/text_area.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -415,6 +419,46 @@ TEST_F(ChatRoutePageTest, ShowsLoadingFailureNotFoundAndTheChat)
     ASSERT_TRUE(waitUntil([&] { return page() && page()->chat(); }));
     EXPECT_FALSE(barShown());
     EXPECT_EQ(page()->chat()->findChild<QLabel *>(u"chatScreenName"_s)->toolTip(), u"Bruno Lima"_s);
+}
+
+// Drawn into build/ui-renders/chat-route-{failed,not-found}-<width>-<theme>.png, readable in
+// both themes, wide and narrow.
+TEST_F(ChatRoutePageTest, TheFailureAndTheMissingConversationReadInBothThemesAndWidths)
+{
+    const auto pictures = [this](const QString &state) {
+        for (const bool dark : { false, true }) {
+            testsupport::applyAppTheme(dark);
+            for (const int width : { 1280, 500 }) {
+                const QString file = u"chat-route-%1-%2-%3"_s.arg(
+                    state, QString::number(width), dark ? u"dark"_s : u"light"_s);
+                SCOPED_TRACE(file.toStdString());
+                window.resize(width, 640);
+                testsupport::settleWindow(window);
+                EXPECT_TRUE(
+                    window.grab().save(testsupport::renderFolder() + u'/' + file + u".png"_s));
+                EXPECT_TRUE(window.rect().contains(
+                    page()
+                        ->findChild<QAbstractButton *>(
+                            state == u"failed"_s ? u"errorStateRetry"_s : u"emptyStateAction"_s)
+                        ->geometry()
+                        .translated(page()->mapTo(&window, QPoint()))));
+                QStringList unreadable = testsupport::unreadableTexts(&window);
+                unreadable += testsupport::unreadableIcons(&window);
+                EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+            }
+        }
+        ui::applyTheme(ui::Theme::light());
+    };
+    reply("GET", u"/conversations"_s, 500, Json { { "message", "Server error" } });
+    show(locationOf(routeids::chat, { { u"conversationId"_s, u"c1"_s } }));
+    ASSERT_TRUE(waitUntil([&] { return page() && shown() == HolderArea::Shown::error; }));
+    pictures(u"failed"_s);
+
+    reply("GET", u"/conversations"_s, 200, listOf(Json::array()));
+    advance(1s);
+    QTest::mouseClick(page()->findChild<QAbstractButton *>(u"errorStateRetry"_s), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return shown() == HolderArea::Shown::empty; }));
+    pictures(u"not-found"_s);
 }
 
 TEST_F(ChatRoutePageTest, OnceTheChatShowsASentMessageReadsNoListAgain)

@@ -2314,6 +2314,91 @@ TEST_F(ActivityDetailScreenTest, TheOfficeSeesASignOffTheInstallerCollected)
     EXPECT_EQ(mark->toolTip(), u"Aceito"_s);
 }
 
+// The office keeps a checklist on the install stage and moves the job there; the installer, on
+// his own computer, finds it on his visit's page. The follow-up he raises when he completes is
+// named after the visit as his language says it, and the salesperson finds it among his tasks.
+TEST_F(ActivityDetailScreenTest, TheInstallStagesChecklistReachesTheJobAndItsFollowUpTheOffice)
+{
+    const std::string ana
+        = text(testsupport::awaitTask(client()->get(u"/auth/user"_s)).data["data"]["user"]["id"])
+              .toStdString();
+    std::string install;
+    const Json stages = testsupport::awaitTask(client()->get(u"/kanban-stages"_s)).data["data"];
+    for (const Json &stage : stages) {
+        if (stage["slug"] == "installation")
+            install = text(stage["id"]).toStdString();
+    }
+    ASSERT_FALSE(install.empty());
+    testsupport::awaitTask(client()->put(u"/companies/"_s + companyId + u"/settings/job-workflow"_s,
+        Json { { "checklist_templates",
+                   { { "installation", { "Level the base run", "Fit the crown moulding" } } } },
+            { "checklist_category_stages", { { "installation", install } } },
+            { "checklist_category_order", { "installation" } } }));
+    testsupport::awaitTask(
+        client()->put(u"/projects/"_s + project, Json { { "salesperson_id", ana } }));
+    testsupport::awaitTask(client()->patch(
+        u"/projects/"_s + project + u"/stage"_s, Json { { "stage", "installation" } }));
+    const QString ivo = addMember(u"ivo@shop.com"_s, u"fabricator"_s);
+    testsupport::awaitTask(
+        client()->put(u"/activities/"_s + activity, Json { { "assigned_to", ivo.toLongLong() } }));
+
+    signInAs(u"ivo@shop.com"_s);
+    testsupport::awaitTask(
+        client()->post(u"/activities/"_s + activity + u"/start"_s, Json::object()));
+    for (const int width : { 500, 1280 }) {
+        openPage(width, 800);
+        QStringList items;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            items.clear();
+            for (QLabel *label : window->findChildren<QLabel *>(u"relatedChecklistName"_s))
+                if (label->isVisibleTo(window))
+                    items.append(label->text());
+            return items.size() == 2;
+        })) << items.join(u", "_s).toStdString();
+        EXPECT_EQ(items, (QStringList { u"Level the base run"_s, u"Fit the crown moulding"_s }));
+        auto *scroll = window->findChild<QScrollArea *>(u"activityDetailScroll"_s);
+        ASSERT_NE(scroll, nullptr);
+        scroll->ensureWidgetVisible(window->findChild<QWidget *>(u"relatedChecklistCount"_s));
+        render(u"activity-stage-checklist-"_s + QString::number(width));
+    }
+
+    press(u"activityBarAction"_s);
+    press(u"confirmationCancel"_s); // "Skip Sign-Off"
+    press(u"completionHadIssues"_s);
+    auto *title = waitForChild<ui::TextField>(u"followUpTitle"_s);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), u"Follow-up: Installation"_s);
+    auto *problem = waitForChild<ui::TextArea>(u"followUpProblem"_s);
+    ASSERT_NE(problem, nullptr);
+    problem->setText(u"W1830 wall cabinet never arrived"_s);
+    press(u"completionConfirm"_s);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return stored(activity)["status"] == "completed"; }));
+
+    ASSERT_TRUE(testsupport::awaitTask(
+        container.notifier(authProvider)->login(u"ana@shop.com"_s, u"correct horse"_s)));
+    open(u"/tasks"_s);
+    window->resize(1280, 800);
+    QLabel *row = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        row = nullptr;
+        for (QLabel *label : window->findChildren<QLabel *>(u"taskTileTitle"_s))
+            if (label->isVisible() && label->text() == u"Follow-up: Installation"_s)
+                row = label;
+        return row != nullptr;
+    }));
+    auto *tile = row->parentWidget();
+    while (tile && tile->objectName() != u"fullTaskTile"_s)
+        tile = tile->parentWidget();
+    ASSERT_NE(tile, nullptr);
+    auto *person = tile->findChild<QLabel *>(u"taskTilePerson"_s);
+    ASSERT_NE(person, nullptr);
+    EXPECT_EQ(person->text(), u"Fay"_s); // who raised it
+    auto *job = tile->findChild<QLabel *>(u"taskTileProject"_s);
+    ASSERT_NE(job, nullptr);
+    EXPECT_TRUE(job->text().contains(u"Kitchen"_s)) << job->text().toStdString();
+    render(u"tasks-follow-up-from-the-field-1280"_s);
+}
+
 // An install completed with the server down, with a follow-up task (and its photo) and a return
 // visit: all of it waits on this computer, across a restart, and arrives in order once the server
 // answers: one task with its photo, one visit, and the completion naming the task, though the

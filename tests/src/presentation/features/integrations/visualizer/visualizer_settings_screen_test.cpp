@@ -252,6 +252,26 @@ TEST_F(VisualizerSettingsTest, ARefusedSaveIsToldAndKeepsTheInput)
     EXPECT_FALSE(shown<ui::Switch>(u"visualizerEnabledSwitch"_s)->isChecked());
 }
 
+// A save the backend answers with 200 and `success` false is refused in the reply's own words.
+TEST_F(VisualizerSettingsTest, ASaveRefusedInItsReplyShowsTheBackendsText)
+{
+    signInScripted();
+    server.script("GET", u"/api/v1/visualizer/settings"_s,
+        ScriptedReply::json(
+            200, Json { { "success", true }, { "data", { { "enabled", true } } } }));
+    server.script("PUT", u"/api/v1/visualizer/settings"_s,
+        ScriptedReply::json(200,
+            Json { { "success", false },
+                { "message", "Your plan allows the visualizer on one site only." } }));
+    VisualizerSettingsScreen *screen = openVisualizer();
+    ASSERT_NE(screen, nullptr);
+    click(u"visualizerEnabledSwitch"_s);
+    save();
+    ASSERT_TRUE(waitForNoticeContaining(u"one site only"_s)) << notice().toStdString();
+    ASSERT_TRUE(waitUntil([this] { return saveButton() && saveButton()->isEnabled(); }));
+    EXPECT_FALSE(screen->formValues().enabled);
+}
+
 TEST_F(VisualizerSettingsTest, AFailedLoadShowsTheFailureWithARetryAndNoSave)
 {
     signInScripted();
