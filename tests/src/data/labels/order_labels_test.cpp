@@ -1,7 +1,10 @@
 #include "data/labels/order_labels.h"
 
+#include "data/models/projects/project.h"
 #include "data/models/quotes/order.h"
 #include "l10n/app_localizations.h"
+
+#include "support/record_with.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,41 @@ INSTANTIATE_TEST_SUITE_P(States, OrderLabels,
             u"Precisa de Atenção"_s },
         OrderLabelCase {
             "disabledSpanish", "es", QuickBooksStatus::Disabled, u"Exportación Deshabilitada"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct DisplayNameCase {
+    const char *name;
+    Order order;
+    const char *language;
+    QString displayName;
+};
+
+class OrderDisplayName : public testing::TestWithParam<DisplayNameCase> { };
+
+TEST_P(OrderDisplayName, IsTheFirstPresentOfNumberNameAndProjectTitle)
+{
+    const DisplayNameCase &c = GetParam();
+    EXPECT_EQ(orderDisplayName(c.order, AppLocalizations(QString::fromLatin1(c.language))),
+        c.displayName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, OrderDisplayName,
+    testing::Values(
+        DisplayNameCase { "number", { .id = u"7"_s, .number = u"SO-7"_s, .name = u"Kitchen"_s },
+            "en", u"SO-7"_s },
+        DisplayNameCase {
+            "emptyNumber", { .id = u"7"_s, .number = u""_s, .name = u"K"_s }, "en", u""_s },
+        DisplayNameCase { "name", { .id = u"7"_s, .name = u"Kitchen"_s }, "en", u"Kitchen"_s },
+        DisplayNameCase { "projectTitle",
+            { .id = u"7"_s, .project = testsupport::recordWith<Project>([](Project &project) {
+                 project.title = u"Oak St"_s;
+             }) },
+            "en", u"Oak St"_s },
+        DisplayNameCase {
+            "projectWithoutTitle", { .id = u"7"_s, .project = Project {} }, "en", u"Order 7"_s },
+        DisplayNameCase { "nothing", { .id = u"7"_s }, "en", u"Order 7"_s },
+        DisplayNameCase { "nothingPortuguese", { .id = u"7"_s }, "pt", u"Pedido 7"_s },
+        DisplayNameCase { "nothingSpanish", { .id = u"7"_s }, "es", u"Pedido 7"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
