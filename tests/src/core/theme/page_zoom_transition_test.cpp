@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, PageZoom,
     [](const auto &info) { return info.param == ui::Brightness::Dark ? "dark" : "light"; });
 
 // Two pages as the application shows them, for a picture of the zoom between them.
-QWidget *samplePage(const QString &title, const QStringList &rows, const QString &action)
+QWidget *zoomSamplePage(const QString &title, const QStringList &rows, const QString &action)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
@@ -199,33 +199,33 @@ QWidget *samplePage(const QString &title, const QStringList &rows, const QString
     return page;
 }
 
-struct PictureCase {
+struct ZoomPictureCase {
     const char *name;
     ui::Brightness brightness;
     int width;
 };
 
-class PageZoomPicture : public testing::TestWithParam<PictureCase> {
+class PageZoomPicture : public testing::TestWithParam<ZoomPictureCase> {
 protected:
     void TearDown() override { ui::applyTheme(ui::Theme::light()); }
 };
 
 TEST_P(PageZoomPicture, MidwayIntoAPngFile)
 {
-    const PictureCase &c = GetParam();
+    const ZoomPictureCase &c = GetParam();
     testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
     router::Router router { {
                                 router::Route { .path = u"/clients"_s,
                                     .builder =
                                         [](const auto &) {
-                                            return samplePage(u"Clients"_s,
+                                            return zoomSamplePage(u"Clients"_s,
                                                 { u"Birch Ltd"_s, u"Ash Homes"_s, u"Oak & Co"_s },
                                                 u"New client"_s);
                                         } },
                                 router::Route { .path = u"/quotes"_s,
                                     .builder =
                                         [](const auto &) {
-                                            return samplePage(u"Quotes"_s,
+                                            return zoomSamplePage(u"Quotes"_s,
                                                 { u"Quote 2026-014"_s, u"Quote 2026-015"_s },
                                                 u"New quote"_s);
                                         } },
@@ -254,10 +254,10 @@ TEST_P(PageZoomPicture, MidwayIntoAPngFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, PageZoomPicture,
-    testing::Values(PictureCase { "light-1280", ui::Brightness::Light, 1280 },
-        PictureCase { "dark-1280", ui::Brightness::Dark, 1280 },
-        PictureCase { "light-500", ui::Brightness::Light, 500 },
-        PictureCase { "dark-500", ui::Brightness::Dark, 500 }),
+    testing::Values(ZoomPictureCase { "light-1280", ui::Brightness::Light, 1280 },
+        ZoomPictureCase { "dark-1280", ui::Brightness::Dark, 1280 },
+        ZoomPictureCase { "light-500", ui::Brightness::Light, 500 },
+        ZoomPictureCase { "dark-500", ui::Brightness::Dark, 500 }),
     [](const auto &info) {
         std::string name = info.param.name;
         std::replace(name.begin(), name.end(), '-', '_');
