@@ -30,8 +30,11 @@ protected:
     // The running zoom's animation, or null when none runs.
     QAbstractAnimation *zoom() const
     {
-        const auto *cover = mainWindow->findChild<QWidget *>(u"pageTransition"_s);
-        return cover && cover->isVisible() ? cover->findChild<QAbstractAnimation *>() : nullptr;
+        for (const QWidget *cover : mainWindow->findChildren<QWidget *>(u"pageTransition"_s)) {
+            if (cover->isVisible())
+                return cover->findChild<QAbstractAnimation *>();
+        }
+        return nullptr;
     }
 };
 

@@ -16,6 +16,7 @@
 #include <QAbstractAnimation>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,8 +82,11 @@ protected:
     // The running zoom's animation, or null when none runs.
     QAbstractAnimation *zoom() const
     {
-        const auto *cover = router.view()->findChild<QWidget *>(u"pageTransition"_s);
-        return cover && cover->isVisible() ? cover->findChild<QAbstractAnimation *>() : nullptr;
+        for (const QWidget *cover : router.view()->findChildren<QWidget *>(u"pageTransition"_s)) {
+            if (cover->isVisible())
+                return cover->findChild<QAbstractAnimation *>();
+        }
+        return nullptr;
     }
 
     // What the router's view draws, transparent where nothing is drawn.
@@ -140,6 +144,20 @@ TEST_P(PageZoom, TheEnteringPageZoomsAndFadesInOverTheGroundThenStandsAlone)
     EXPECT_EQ(argbText(frame.pixel(middle)), argbText(kEnteringBlock));
     EXPECT_EQ(argbText(frame.pixel(insideTheBlocksEdge)), argbText(kEnteringBlock));
     EXPECT_EQ(qAlpha(frame.pixel(corner)), 0) << "nothing is painted behind the page";
+}
+
+TEST_P(PageZoom, AChangeDuringAZoomStartsFromWhatItShowedAndEndsIt)
+{
+    zoomPageChanges(router, [] { return false; });
+    router.go(u"/entering"_s);
+    at(80);
+    const QPointer<QAbstractAnimation> first = zoom();
+    router.go(u"/leaving"_s);
+    ASSERT_NE(zoom(), nullptr);
+    EXPECT_NE(zoom(), first);
+    EXPECT_TRUE(!first || first->state() == QAbstractAnimation::Stopped) << "the first one ended";
+    EXPECT_EQ(argbText(at(0).pixel(200, 100)), argbText(kEnteringBlock)) << "what was shown";
+    EXPECT_EQ(argbText(at(80).pixel(200, 100)), argbText(kLeavingBlock)) << "the page alone";
 }
 
 TEST_P(PageZoom, TheEnteringPageTakesClicksWhileItZooms)
