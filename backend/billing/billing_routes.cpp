@@ -3,6 +3,7 @@
 #include "backend/billing/billing_bodies.h"
 #include "backend/billing/invoice_delivery.h"
 #include "backend/payments/card_rows.h"
+#include "backend/payments/payments_bodies.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/reports/report_query.h"
 #include "backend/server/company_documents.h"
@@ -362,6 +363,15 @@ std::vector<Route<OpenCall>> Api::billingOpenRoutes()
                     _invoicePaymentLinks.open(path.parameter(u"token"_s), wantsPage(call.request)));
             } }.answeringAt({ { { "GET" }, u"/invoice-links/pay/:token"_s,
             { "application/json", "text/html" } } })),
+        // The page's card form pays the invoice with a token of the card sandbox.
+        linkRow(Row { "POST", u"/invoice-links/pay/:token/card"_s, publicRow(),
+            [this](const OpenCall &call, const PathMatch &path) {
+                const InvoicePaymentLinks::Payable payable
+                    = _invoicePaymentLinks.payable(path.parameter(u"token"_s));
+                return reply(call.respond,
+                    _cardSandbox.chargeByLink(
+                        payable.companyId, payable.invoice, parseObjectBody(call.request.body)));
+            } }.takes(linkCardChargeBody())),
     };
 }
 

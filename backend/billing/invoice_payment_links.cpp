@@ -1,5 +1,6 @@
 #include "backend/billing/invoice_payment_links.h"
 #include "backend/billing/billed_parties.h"
+#include "backend/billing/invoice_card_form.h"
 #include "backend/company/secrets.h"
 
 #include "backend/messaging/mail_words.h"
@@ -45,8 +46,8 @@ bool openForPayment(const Json &invoice)
 
 // The page the mailed link opens in a browser: the invoice's amount due and its day, then the
 // company's active ways of being paid and how to reach it. Every stored text is escaped.
-Response payPage(
-    Database &db, Records &records, std::int64_t companyId, const Json &invoice, const Json &answer)
+Response payPage(Database &db, Records &records, std::int64_t companyId, const Json &invoice,
+    const Json &answer, const std::optional<std::string> &tokensUrl)
 {
     const MailReader reader = readerOf(db, companyId, readerRecord(records, companyId, invoice));
     const std::string company = companyName(db, companyId);
@@ -66,6 +67,13 @@ Response payPage(
         records.list(scopeOf(companyId, "payment-methods"), wholeCollection()).items) {
         if (method.value("is_active", Json(true)) != Json(false) && !textOf(method, "name").empty())
             ways.push_back(textOf(method, "name"));
+    }
+    if (tokensUrl) {
+        const Json &fee = answer["card_fee"];
+        body += invoiceCardForm(reader, *tokensUrl,
+            moneyText(
+                fee.is_object() ? amountOf(fee, "card_total") : amountOf(answer, "balance_due"),
+                currency, reader));
     }
     body += "<h2>" + reader.say({ "How to pay", "Como pagar", "Cómo pagar" }) + "</h2>";
     if (!ways.empty()) {
@@ -140,7 +148,7 @@ std::optional<QString> InvoicePaymentLinks::mailLink(std::int64_t companyId, con
     return address + QString::fromLatin1(token);
 }
 
-Response InvoicePaymentLinks::open(const QString &token, bool page)
+InvoicePaymentLinks::Payable InvoicePaymentLinks::payable(const QString &token)
 {
     auto find = _db.prepare("SELECT company_id, record_id, expires_at FROM secrets "
                             "WHERE kind IN (?, ?) AND hash = ?");
@@ -178,26 +186,35 @@ Response InvoicePaymentLinks::open(const QString &token, bool page)
                 "La factura " + number + " fue cancelada." });
     if (expiresAt <= clockNow().toSecsSinceEpoch())
         throw LinkRefused(410, "link_gone", "This link is no longer active.", reader());
+    return { companyId, *invoice };
+}
+
+Response InvoicePaymentLinks::open(const QString &token, bool page)
+{
+    const auto [companyId, invoice] = payable(token);
+    const auto scope = scopeOf(companyId, "invoices");
+    const std::int64_t invoiceId = recordId(invoice);
     const std::string now = nowText();
-    const Json counted = invoice->value("view_count", Json(0));
+    const Json counted = invoice.value("view_count", Json(0));
     Json changes { { "view_count",
                        (counted.is_number_integer() ? counted.get<std::int64_t>() : 0) + 1 },
         { "last_viewed_at", now } };
-    if (!invoice->contains("first_viewed_at") || invoice->at("first_viewed_at").is_null())
+    if (!invoice.contains("first_viewed_at") || invoice.at("first_viewed_at").is_null())
         changes["first_viewed_at"] = now;
     _records.update(scope, invoiceId, changes);
-    const Json due = invoice->value("balance_due", invoice->value("total", Json(0)));
-    Json answer { { "invoice_number", invoice->value("invoice_number", Json()) },
-        { "status", invoice->value("status", Json()) },
-        { "currency", invoice->value("currency", Json("USD")) },
-        { "total", invoice->value("total", Json(0)) }, { "balance_due", due },
-        { "due_date", invoice->value("due_date", Json()) }, { "card_fee", nullptr } };
+    const Json due = invoice.value("balance_due", invoice.value("total", Json(0)));
+    Json answer { { "invoice_number", invoice.value("invoice_number", Json()) },
+        { "status", invoice.value("status", Json()) },
+        { "currency", invoice.value("currency", Json("USD")) },
+        { "total", invoice.value("total", Json(0)) }, { "balance_due", due },
+        { "due_date", invoice.value("due_date", Json()) }, { "card_fee", nullptr } };
     // Paid by card, the balance carries the fee the company's gateway adds.
     if (std::optional<Json> fee
-        = cardFeeOn(_db, _records, companyId, *invoice, amountOf(answer, "balance_due")))
+        = cardFeeOn(_db, _records, companyId, invoice, amountOf(answer, "balance_due")))
         answer["card_fee"] = std::move(*fee);
     if (page)
-        return payPage(_db, _records, companyId, *invoice, answer);
+        return payPage(_db, _records, companyId, invoice, answer,
+            _cardTokens ? _cardTokens(companyId) : std::nullopt);
     return Response::ok(std::move(answer));
 }
 

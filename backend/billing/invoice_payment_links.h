@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 namespace backend {
 
@@ -40,8 +42,21 @@ public:
     /// counted (`view_count`, `first_viewed_at`, `last_viewed_at`). 404 for an unknown token,
     /// 410 once the link expired or its invoice was paid or cancelled. A browser (`page`) gets
     /// a page in the client's language that says what is due and how to pay it: the company's
-    /// ways of being paid and how to reach it, so that the link is never a dead end.
+    /// ways of being paid and how to reach it, so that the link is never a dead end, and the
+    /// card form where a card can be taken there.
     Response open(const QString &token, bool page = false);
+    /// The invoice a link opens for payment, with its company; refused as `open` refuses.
+    struct Payable {
+        std::int64_t companyId = 0;
+        Json invoice;
+    };
+    Payable payable(const QString &token);
+    /// Where the company's cards are tokenised when a card can be taken on its links' pages
+    /// (the card sandbox's tokens address); none: the page says how else to pay.
+    void takeCardsWith(std::function<std::optional<std::string>(std::int64_t companyId)> tokens)
+    {
+        _cardTokens = std::move(tokens);
+    }
     /// Gives the links an older run made without an end the month a new link gets, from now.
     /// Run at start.
     void endOpenEndedLinks();
@@ -50,6 +65,7 @@ private:
     Database &_db;
     Records &_records;
     Uploads &_uploads;
+    std::function<std::optional<std::string>(std::int64_t)> _cardTokens;
 };
 
 } // namespace backend

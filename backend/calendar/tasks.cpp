@@ -51,18 +51,8 @@ std::string today()
     return toStd(QDate::currentDate().toString(Qt::ISODate));
 }
 
-// Whether the task names the person among those it is assigned to.
-bool assignedTo(const Json &task, const std::string &person)
-{
-    if (userIdText(task.value("assigned_to", Json())) == person)
-        return true;
-    const Json ids = task.value("assigned_to_ids", Json::array());
-    return ids.is_array() && std::any_of(ids.begin(), ids.end(), [&](const Json &id) {
-        return userIdText(id) == person;
-    });
-}
-
-// The people a task is for, named one by one, are first of all the first of them: he holds it.
+// A task for several people named one by one is held by the first of them, as the lists find
+// a task by who holds it.
 void holderFromList(Json &fields)
 {
     const Json ids = fields.value("assigned_to_ids", Json::array());
@@ -99,7 +89,8 @@ Response Tasks::tasksWhere(const Session &session, const ListQuery &query, Keep 
     Json picked = Json::array();
     const std::int64_t companyId = requireCompany(session);
     for (Json &task : _records.list(taskScope(companyId), query).items) {
-        if (keep(task, assignedTo(task, me)))
+        const bool mine = userIdText(task.value("assigned_to", Json())) == me;
+        if (keep(task, mine))
             picked.push_back(shown(companyId, std::move(task)));
     }
     return Response::ok(picked);
@@ -107,7 +98,7 @@ Response Tasks::tasksWhere(const Session &session, const ListQuery &query, Keep 
 
 Response Tasks::dueToday(const Session &session)
 {
-    ListQuery open = heldOrMadeBy(session, { "assigned_to", "assigned_to_ids" });
+    ListQuery open = heldOrMadeBy(session, { "assigned_to" });
     open.taskStatuses = { "pending", "in_progress" };
     return tasksWhere(session, open, [](const Json &task, bool mine) {
         return mine && !dueDay(task).empty() && dueDay(task) <= today();
@@ -170,7 +161,7 @@ Response Tasks::list(const Session &session, const Request &request)
     if (request.queryValue(u"created_by_me"_s) == u"true")
         query.naming.push_back({ { "created_by" }, me });
     else if (request.queryValue(u"all"_s) != u"true")
-        query.naming.push_back({ { "assigned_to", "assigned_to_ids", "created_by" }, me });
+        query.naming.push_back({ { "assigned_to", "created_by" }, me });
     // Field issues: what was raised after a visit.
     if (request.queryValue(u"follow_ups"_s) == u"true")
         query.equals.push_back({ "source_action", "follow_up" });
@@ -242,9 +233,7 @@ Response Tasks::stats(const Session &session)
     std::int64_t pending = 0, inProgress = 0, completedToday = 0, overdue = 0, snoozed = 0,
                  total = 0;
     for (const Json &task :
-        _records
-            .list(taskScope(companyId), heldOrMadeBy(session, { "assigned_to", "assigned_to_ids" }))
-            .items) {
+        _records.list(taskScope(companyId), heldOrMadeBy(session, { "assigned_to" })).items) {
         ++total;
         const std::string status = task.value("status", std::string("pending"));
         pending += status == "pending";

@@ -60,7 +60,9 @@ std::vector<Route<SignedInCall>> Api::outsideServiceRoutes()
                 return _cardSandbox.status(requireCompany(call.session));
             }),
         answer("GET", u"/quickbooks/payments/gateways"_s, anyMember(),
-            [this](const SignedInCall &, const PathMatch &) { return _cardSandbox.gateways(); }),
+            [this](const SignedInCall &call, const PathMatch &) {
+                return _cardSandbox.gateways(requireCompany(call.session));
+            }),
         // Card money and saved cards; without the sandbox they are an outside service's.
         Row { "POST", u"/quickbooks/payments/charge"_s, need("payments.create"),
             sandboxed(_cardSandbox,

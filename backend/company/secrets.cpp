@@ -342,6 +342,12 @@ QByteArray Secrets::keepWebhookSecret(std::int64_t companyId, std::int64_t webho
     return secret;
 }
 
+bool quickBooksPaymentsSwitchedOff(Database &db, std::int64_t companyId)
+{
+    const auto stored = loadCompanyDocument(db, companyId, "gateways/quickbooks");
+    return stored && stored->value("is_active", true) != true;
+}
+
 bool companyTakesCardsOnline(Database &db, std::int64_t companyId)
 {
     for (const GatewayKind &kind : kGateways) {
@@ -413,13 +419,20 @@ Json Secrets::gatewayConfig(std::int64_t companyId, const GatewayKind &kind)
 {
     const auto stored = document(companyId, std::string("gateways/") + kind.key);
     const Json hints = stored ? stored->value("credential_hints", Json::object()) : Json::object();
+    const bool quickBooks = kind.key == std::string_view("quickbooks");
     return Json { { "id", kind.key }, { "gateway", kind.key }, { "display_name", kind.name },
         { "ach_opt_in", kind.ach }, { "supports_surcharge", kind.surcharge },
-        { "is_configured", stored.has_value() },
-        { "is_active", stored && stored->value("is_active", true) == true },
+        { "is_configured", quickBooks ? _quickBooksPayments : stored.has_value() },
+        // QuickBooks Payments takes cards, unless the company switched it off, while it is
+        // connected.
+        { "is_active",
+            quickBooks ? _quickBooksPayments && !quickBooksPaymentsSwitchedOff(_db, companyId)
+                       : stored && stored->value("is_active", true) == true },
         { "is_default", stored && stored->value("is_default", false) == true },
         { "has_credentials", !hints.empty() },
-        { "environment", stored ? stored->value("environment", Json("sandbox")) : Json() },
+        { "environment",
+            stored ? stored->value("environment", Json("sandbox"))
+                   : (quickBooks && _quickBooksPayments ? Json("sandbox") : Json()) },
         { "credential_hints", hints },
         { "settings", stored ? stored->value("settings", Json::object()) : Json::object() } };
 }
@@ -436,6 +449,8 @@ bool Secrets::gatewayConfigured(std::int64_t companyId, const std::string &gatew
 {
     if (!gatewayKind(fromStd(gateway)))
         return false;
+    if (gateway == "quickbooks")
+        return _quickBooksPayments && !quickBooksPaymentsSwitchedOff(_db, companyId);
     const auto stored = document(companyId, "gateways/" + gateway);
     return stored && stored->value("is_active", true) == true;
 }
@@ -452,6 +467,13 @@ Response Secrets::testGateway(
 {
     const Json body
         = request.body.trimmed().isEmpty() ? Json::object() : parseObjectBody(request.body);
+    if (gateway == u"quickbooks"_s) {
+        const bool takes = gatewayConfigured(companyId, "quickbooks");
+        return Response::ok(Json { { "is_configured", takes },
+            { "message",
+                takes ? "QuickBooks Payments takes cards: the card sandbox answers for it."
+                      : "QuickBooks Payments is not connected." } });
+    }
     const auto stored = document(companyId, "gateways/" + toStd(gateway));
     Json credentials = body.value("credentials", Json::object());
     if (credentials.empty() && stored && stored->contains("credentials")) {

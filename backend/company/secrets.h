@@ -28,6 +28,10 @@ std::optional<Json> companyCardFee(
 std::optional<Json> cardFeeOn(
     Database &db, Records &records, std::int64_t companyId, const Json &document, double amount);
 
+/// The company switched QuickBooks Payments off in its gateways: no card goes through it, the
+/// card sandbox's neither.
+bool quickBooksPaymentsSwitchedOff(Database &db, std::int64_t companyId);
+
 /// The company has an active card gateway: its clients may pay online.
 bool companyTakesCardsOnline(Database &db, std::int64_t companyId);
 
@@ -49,6 +53,9 @@ public:
     void sealClearSecrets();
     /// The origin (scheme, host, port) of the addresses handed out (`--public-origin`).
     void setPublicOrigin(QString origin) { _origin = std::move(origin); }
+    /// Whether QuickBooks Payments takes cards: the card sandbox plays it (`--payments-sandbox`).
+    /// It needs no keys of its own, so its gateway is connected, and tests connected, by that.
+    void setQuickBooksPaymentsConnected(bool connected) { _quickBooksPayments = connected; }
 
     /// The session's company, which the API tokens and webhooks need the right to edit.
     std::int64_t editingCompany(const Session &session);
@@ -75,7 +82,8 @@ public:
 
     /// GET /payment-gateways, and DELETE, POST or PUT and POST .../test of
     /// /payment-gateways/{gateway}, a known gateway, with the right to edit the company. A test
-    /// calls no gateway: it judges the keys given, or else the stored ones, by a fixed rule.
+    /// calls no gateway: it judges the keys given, or else the stored ones, by a fixed rule;
+    /// QuickBooks Payments' test tells whether it takes cards.
     Response gatewayList(std::int64_t companyId);
     void requireGateway(const Session &session, const QString &gateway);
     Response testGateway(std::int64_t companyId, const QString &gateway, const Request &request);
@@ -124,6 +132,7 @@ private:
     Outbox &_outbox;
     const SealedBox &_box;
     QString _origin = QStringLiteral("http://127.0.0.1");
+    bool _quickBooksPayments = false;
 };
 
 } // namespace backend

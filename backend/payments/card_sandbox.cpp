@@ -2,6 +2,7 @@
 
 #include "backend/billing/payments.h"
 #include "backend/company/secrets.h"
+#include "backend/payments/card_receipt.h"
 #include "backend/quotes/sales_support.h"
 #include "backend/server/json_text.h"
 #include "backend/server/session.h"
@@ -86,15 +87,44 @@ std::optional<std::int64_t> chargeNumberOf(const QString &chargeId)
 
 Response CardSandbox::status(std::int64_t companyId)
 {
-    if (!_enabled)
+    const std::optional<std::string> tokens = tokensUrlOf(companyId);
+    if (!tokens)
         return Response::ok(Json { { "payments_enabled", false },
             { "payments_scope_granted", false }, { "is_connected", false },
             { "needs_reauthorization", false }, { "tokens_url", nullptr } });
     return Response::ok(Json { { "payments_enabled", true }, { "payments_scope_granted", true },
         { "is_connected", true }, { "needs_reauthorization", false }, { "environment", "sandbox" },
-        { "tokens_url",
-            std::string("https://") + kTokensHost + "/api/v1/payments-sandbox/tokens/"
-                + tokensKey(companyId) } });
+        { "tokens_url", *tokens } });
+}
+
+std::optional<std::string> CardSandbox::tokensUrlOf(std::int64_t companyId)
+{
+    if (!_enabled || quickBooksPaymentsSwitchedOff(_db, companyId))
+        return std::nullopt;
+    return toStd(_origin) + "/api/v1/payments-sandbox/tokens/" + tokensKey(companyId);
+}
+
+Response CardSandbox::chargeByLink(std::int64_t companyId, const Json &invoice, const Json &body)
+{
+    if (!_enabled)
+        throw ApiError::notFound();
+    Json asked { { "card_token", body.value("card_token", Json()) },
+        { "amount",
+            invoice.contains("balance_due") ? amountOf(invoice, "balance_due")
+                                            : amountOf(invoice, "total") },
+        { "currency", currencyOf(invoice) }, { "invoice_id", invoice.value("id", Json()) } };
+    if (const Json client = invoice.value("client_id", Json()); !client.is_null())
+        asked["client_id"] = client;
+    Response charged = charge(companyId, asked);
+    const Json data = charged.body.value("data", Json::object());
+    if (charged.status != 200)
+        return Response { .status = charged.status,
+            .body
+            = Json { { "success", false }, { "message", charged.body.value("message", Json("")) } },
+            .raw = {},
+            .rawType = {} };
+    return Response::ok(Json { { "paid", true },
+        { "charged", data.value("transaction", Json::object()).value("amount", Json(0)) } });
 }
 
 std::string CardSandbox::tokensKey(std::int64_t companyId)
@@ -120,9 +150,9 @@ std::optional<std::int64_t> CardSandbox::companyOfTokensKey(const QString &key)
     return known ? companyId : std::nullopt;
 }
 
-Response CardSandbox::gateways() const
+Response CardSandbox::gateways(std::int64_t companyId) const
 {
-    if (!_enabled)
+    if (!_enabled || quickBooksPaymentsSwitchedOff(_db, companyId))
         return Response::ok(Json::array());
     return Response::ok(Json::array(
         { { { "gateway", "quickbooks" }, { "display_name", "QuickBooks Payments (sandbox)" } } }));
@@ -228,6 +258,8 @@ Response CardSandbox::chargeSaved(std::int64_t companyId, const Json &body)
 Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const TestCard &card,
     std::optional<std::int64_t> methodId)
 {
+    if (quickBooksPaymentsSwitchedOff(_db, companyId))
+        throw refusal("card_token", "QuickBooks Payments is switched off for this company.");
     const auto amount = numberOf(body, "amount");
     if (!amount || roundedToCents(*amount) <= 0)
         throw refusal("amount", "The amount must be greater than zero.");
@@ -291,6 +323,7 @@ Response CardSandbox::chargeCard(std::int64_t companyId, const Json &body, const
     if (payment.contains("invoice_id"))
         links["invoice_id"] = payment["invoice_id"];
     const Json kept = *_records.update(scopeOf(companyId, kCharges), *idOf(stored, "id"), links);
+    mailCardReceipt(_db, _records, _outbox, companyId, recorded, kept);
     return Response::ok(
         Json { { "transaction", transactionOf(chargeId, "charge", "captured", charged, kept) },
             { "payment", recorded } });

@@ -13,41 +13,52 @@
 
 namespace backend {
 
+class Outbox;
 class Payments;
 
 /// A card processor to try card payments against (`--payments-sandbox`). It tokenises the two
 /// test cards at each company's own tokens address (one is approved, one is declined with a
 /// message) into random one-time tokens that only that company charges or saves, charges a
 /// token or a client's saved method, records an approved charge as a payment of its
-/// invoice, refunds charges and keeps each client's saved cards as tokens only. Card numbers
-/// and codes come only to the tokens address, and none is kept, logged or answered. Switched
-/// off, it answers as the stand-in always has: card payments are not connected.
+/// invoice and mails the client its receipt, refunds charges and keeps each client's saved cards as
+/// tokens only. Card numbers and codes come only to the tokens address, and none is kept, logged or
+/// answered. Switched off, it answers as the stand-in always has: card payments are not connected.
 class CardSandbox {
 public:
-    /// The test host its tokens address names; a client pins this host to tokenise there.
-    static constexpr const char *kTokensHost = "tokens.sandbox.test";
     static constexpr const char *kApprovedCard = "4111111111111111";
     static constexpr const char *kDeclinedCard = "4000000000000002";
     static constexpr const char *kDeclineMessage = "The card issuer declined the charge.";
 
-    CardSandbox(Database &db, Records &records, Payments &payments)
+    CardSandbox(Database &db, Records &records, Payments &payments, Outbox &outbox)
         : _db(db)
         , _records(records)
         , _payments(payments)
+        , _outbox(outbox)
     { }
 
     void enable() { _enabled = true; }
+    /// The origin its tokens addresses start with: the stand-in's own (`--public-origin`), so
+    /// that a program on this machine reaches the sandbox's tokens address.
+    void setPublicOrigin(QString origin) { _origin = std::move(origin); }
     [[nodiscard]] bool enabled() const { return _enabled; }
 
-    /// GET /quickbooks/payments/status, with the company's tokens address, and /gateways.
+    /// GET /quickbooks/payments/status, with the company's tokens address, and /gateways; a
+    /// company that switched QuickBooks Payments off in its gateways takes no card.
     Response status(std::int64_t companyId);
-    [[nodiscard]] Response gateways() const;
+    [[nodiscard]] Response gateways(std::int64_t companyId) const;
     /// POST /payments-sandbox/tokens/{key}, without a session, as a processor's: a card in, a
     /// one-time token of the company whose address `key` ends out. 404 for an unknown key.
     Response tokenize(const QString &key, const Request &request);
     /// GET /payments-sandbox/card-form: the sandbox's own hosted card form.
     [[nodiscard]] Response cardFormPage() const;
 
+    /// The company's tokens address while the sandbox takes its cards; none otherwise.
+    std::optional<std::string> tokensUrlOf(std::int64_t companyId);
+    /// POST /invoice-links/pay/{token}/card, with no session: the client pays what is left of
+    /// the invoice its link opens with a card token of the company's tokens address. Answers
+    /// only `paid` and what the card was `charged`; a declined card is 402 with the issuer's
+    /// words. 404 while the sandbox is off.
+    Response chargeByLink(std::int64_t companyId, const Json &invoice, const Json &body);
     /// POST /quickbooks/payments/charge and /charge-saved.
     Response charge(std::int64_t companyId, const Json &body);
     Response chargeSaved(std::int64_t companyId, const Json &body);
@@ -98,7 +109,9 @@ private:
     Database &_db;
     Records &_records;
     Payments &_payments;
+    Outbox &_outbox;
     bool _enabled = false;
+    QString _origin;
     std::map<std::string, IssuedToken> _tokens;
 };
 

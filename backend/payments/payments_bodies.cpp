@@ -44,6 +44,13 @@ const BodyShape &cardTokenBody()
     return shape;
 }
 
+const BodyShape &linkCardChargeBody()
+{
+    static const BodyShape shape { optional(
+        "card_token", FieldShape::text(255).naming("a token the card form gave, not used yet")) };
+    return shape;
+}
+
 const BodyShape &cardChargeBody()
 {
     static const BodyShape shape = [] {

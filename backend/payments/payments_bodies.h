@@ -8,6 +8,8 @@ class BodyShape;
 
 /// A card handed to the sandbox's tokeniser (POST /payments-sandbox/tokens).
 const BodyShape &cardTokenBody();
+/// A card token the client's own payment page charges (POST /invoice-links/pay/{token}/card).
+const BodyShape &linkCardChargeBody();
 /// A charge of a card token (POST /quickbooks/payments/charge).
 const BodyShape &cardChargeBody();
 /// A charge of a saved card (POST /quickbooks/payments/charge-saved).

@@ -134,6 +134,19 @@ RecordScope claimsScope(std::int64_t companyId, std::int64_t orderId)
     return { companyId, "orders/claims", orderId };
 }
 
+std::map<std::int64_t, std::int64_t> deliveredBoxes(
+    Records &records, std::int64_t companyId, std::int64_t orderId)
+{
+    std::map<std::int64_t, std::int64_t> delivered;
+    for (const Json &delivery :
+        records.list(deliveriesScope(companyId, orderId), wholeCollection()).items) {
+        for (const Json &item : delivery.value("items", Json::array()))
+            if (const auto number = boxOf(item))
+                delivered[*number] += deliveredOf(item);
+    }
+    return delivered;
+}
+
 std::int64_t unresolvedClaims(Records &records, std::int64_t companyId, std::int64_t orderId)
 {
     std::int64_t count = 0;
@@ -180,13 +193,7 @@ Response OrderDeliveries::record(
     if (given == body.end() || !given->is_array() || given->empty())
         throw ApiError::validation({ { "items", "List the boxes checked." } });
     // What each line still awaits: ordered less what earlier trucks brought.
-    std::map<std::int64_t, std::int64_t> delivered;
-    for (const Json &earlier :
-        _records.list(deliveriesScope(companyId, orderId), wholeCollection()).items) {
-        for (const Json &item : earlier.value("items", Json::array()))
-            if (const auto number = boxOf(item))
-                delivered[*number] += deliveredOf(item);
-    }
+    std::map<std::int64_t, std::int64_t> delivered = deliveredBoxes(_records, companyId, orderId);
     Json items = Json::array();
     std::set<std::int64_t> seen;
     for (std::size_t index = 0; index < given->size(); ++index) {

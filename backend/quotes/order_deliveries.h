@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 
 namespace backend {
 
@@ -19,6 +20,9 @@ struct Session;
 RecordScope deliveriesScope(std::int64_t companyId, std::int64_t orderId);
 /// The claims raised on those deliveries, one per problem line, kept under the order.
 RecordScope claimsScope(std::int64_t companyId, std::int64_t orderId);
+/// How many boxes of each line (by box number) the order's recorded deliveries brought.
+std::map<std::int64_t, std::int64_t> deliveredBoxes(
+    Records &records, std::int64_t companyId, std::int64_t orderId);
 /// The claims of the order that are still waiting for the manufacturer (open or sent).
 std::int64_t unresolvedClaims(Records &records, std::int64_t companyId, std::int64_t orderId);
 

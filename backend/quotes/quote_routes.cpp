@@ -260,7 +260,7 @@ std::vector<Route<SignedInCall>> Api::quoteRoutes()
                 return _orderDeliveries.record(call.session, order, call.request);
             })
             .takes(deliveryBody())
-            .changing({ "fulfillment" }),
+            .changing({ "fulfillment", "orders" }),
         answer("POST", u"/orders/:id/deliveries/:delivery/claims/email-preview"_s,
             need("orders.edit"),
             [this](const SignedInCall &call, const PathMatch &path) {

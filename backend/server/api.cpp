@@ -3,6 +3,7 @@
 #include "backend/billing/money_rule.h"
 #include "backend/integrations/webhook_events.h"
 #include "backend/projects/stage_checklist_rule.h"
+#include "backend/quotes/delivery_rule.h"
 
 #include "backend/server/deferred_answer.h"
 #include "backend/server/json_text.h"
@@ -77,7 +78,7 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
     , _invoicePaymentLinks(_db, _records, _uploads)
     , _payments(_db, _records, _uploads, _stageAutomation)
     , _paymentPlans(_records)
-    , _cardSandbox(_db, _records, _payments)
+    , _cardSandbox(_db, _records, _payments, _outbox)
     , _quickBooksBooks(_records)
     , _quickBooksConsent(quickBooksConsent(_db, _records, _quickBooksBooks))
     , _quickBooksSync(_records, _quickBooksBooks)
@@ -171,7 +172,10 @@ Api::Api(const QString &dataFolder, Log log, HashCost hashCost)
         _auditTrail.written(scope, id, event, before, after);
     });
     _records.keep(jobMoneyRule(_records));
+    _records.keep(deliveryRule(_records, _orderFulfillment));
     _records.keep(stageChecklistRule(_db, _records));
+    _invoicePaymentLinks.takeCardsWith(
+        [this](std::int64_t companyId) { return _cardSandbox.tokensUrlOf(companyId); });
     _accounts.recognizeOperators([this](std::int64_t userId) { return _admin.isOperator(userId); });
     _db.transaction([&] {
         _secrets.sealClearSecrets();

@@ -153,6 +153,7 @@ public:
         _companyCamConsent.setPublicOrigin(origin);
         _googleCalendarConsent.setPublicOrigin(origin);
         _calendarFeed.setPublicOrigin(origin);
+        _cardSandbox.setPublicOrigin(origin);
     }
     /// The accounts that may open /admin (their e-mail addresses).
     void setOperators(const QStringList &emails)
@@ -168,7 +169,11 @@ public:
     }
 
     /// Card payments go to the card sandbox (`--payments-sandbox`) instead of being refused.
-    void enablePaymentsSandbox() { _cardSandbox.enable(); }
+    void enablePaymentsSandbox()
+    {
+        _cardSandbox.enable();
+        _secrets.setQuickBooksPaymentsConnected(true);
+    }
     /// How the companies' mail servers are reached: the certificate authorities to trust in
     /// place of the system's (a test's own), and the first wait before a failed mail is tried
     /// again.

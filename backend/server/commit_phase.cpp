@@ -39,7 +39,7 @@ void CommitPhase::keep(RecordRule rule)
 
 void CommitPhase::written(WrittenRecord record)
 {
-    if (_running || record.parentId || !_db.inTransaction())
+    if (_running || !_db.inTransaction())
         return;
     for (Kept &kept : _rules) {
         if (keptBy(kept.rule, record.collection)) {

@@ -25,7 +25,8 @@ struct WrittenRecord {
 
 /// A rule the records of some collections keep, whichever route writes them.
 struct RecordRule {
-    /// The top-level collections whose records keep it ("payments").
+    /// The collections whose records keep it: top-level ("payments") or kept under a record
+    /// ("orders/deliveries").
     std::vector<std::string> collections;
     /// Brings what the rule derives from the records up to date (a balance, a status, a link)
     /// after `written`. It refuses nothing: the records may be half way through a write.

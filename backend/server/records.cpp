@@ -67,17 +67,8 @@ std::string equalsCondition(const std::string &key)
 
 // An id held as a whole number or as text; true or 1.5 names nobody, though SQLite's text of
 // them would be "1" and "1.5".
-// A key holding a list of ids ("assigned_to_ids") names whoever the list holds.
-bool namesAList(const std::string &key)
-{
-    return key.size() > 4 && key.compare(key.size() - 4, 4, "_ids") == 0;
-}
-
 std::string namingCondition(const std::string &key)
 {
-    if (namesAList(key))
-        return "EXISTS (SELECT 1 FROM json_each(data, ?) WHERE CAST(value AS TEXT) = ? AND type "
-               "IN ('integer', 'text'))";
     const char *indexed = indexedField(key);
     return indexed ? std::string("(") + indexed + " = ? AND json_type(data, '$." + key
             + "') IN ('integer', 'text'))"
@@ -496,11 +487,6 @@ int bindWhere(Statement &statement, const RecordScope &scope, const ListQuery &q
         for (const std::string &key : naming.keys) {
             if (naming.keys.size() > 1)
                 index = bindScopeFrom(statement, scope, index);
-            if (namesAList(key)) {
-                statement.bind(index++, pathOf(key));
-                statement.bind(index++, naming.id);
-                continue;
-            }
             const bool indexed = indexedField(key) != nullptr;
             if (!indexed)
                 statement.bind(index++, pathOf(key));

@@ -57,8 +57,7 @@ struct ListQuery {
     // Only tasks in one of these states, a task without one being "pending".
     std::vector<std::string> taskStatuses;
     // Only records where one of `keys` holds the id `id`, as a whole number or as its text: the
-    // tasks a person holds or made. A key ending in "_ids" holds a list, of which any entry
-    // names. Each other key has an index of its own.
+    // tasks a person holds or made. Each of `keys` has an index of its own.
     struct Naming {
         std::vector<std::string> keys;
         std::string id;

@@ -51,7 +51,9 @@ void InlineMessage::showMessage(Kind kind, const QString &message, const QString
     _text->setStyleSheet(
         u"color: %1; background: transparent;"_s.arg(content.name(QColor::HexArgb)));
     static const char *const kIcons[] = { "error", "warning", "info", "check_circle" };
-    _icon->setPixmap(icon(QString::fromLatin1(kIcons[int(kind)]), content, 20).pixmap(20));
+    const QString iconName
+        = _iconName.isEmpty() ? QString::fromLatin1(kIcons[int(kind)]) : _iconName;
+    _icon->setPixmap(icon(iconName, content, 20).pixmap(20));
     _action->setText(actionLabel);
     _action->setContentColor(content);
     _action->setVisible(!actionLabel.isEmpty());

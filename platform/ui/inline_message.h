@@ -20,6 +20,9 @@ public:
     /// Shows the message; an empty action label hides the action.
     void showMessage(Kind kind, const QString &message, const QString &actionLabel = {});
     void showError(const QString &message, const QString &actionLabel = {});
+    /// Draws this icon in place of the kind's own, for the messages shown from now on; empty
+    /// gives the kind's back.
+    void setIconName(const QString &name) { _iconName = name; }
     [[nodiscard]] Kind kind() const { return _kind; }
     [[nodiscard]] QString message() const;
     [[nodiscard]] QColor containerColor() const;
@@ -33,6 +36,7 @@ protected:
 
 private:
     Kind _kind = Kind::Info;
+    QString _iconName;
     QLabel *_icon;
     QLabel *_text;
     Button *_action;

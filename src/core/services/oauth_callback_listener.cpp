@@ -1,5 +1,9 @@
 #include "core/services/oauth_callback_listener.h"
 
+#include "core/errors/failure_texts.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/network_and_sign_in.h"
+
 #include <QDebug>
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -15,21 +19,28 @@ constexpr auto kAnswerGrace = 10s;
 
 const QByteArray kCallbackPath = "/callback";
 
+// The page the browser shows once it has brought the sign-in back, in the application's
+// language.
 struct ResultPage {
-    const char *heading;
+    CatalogueMessage heading;
     const char *colour;
-    const char *text;
+    CatalogueMessage text;
 };
 
-constexpr ResultPage kSuccessPage { "Login Successful!", "#2e7d32",
-    "You can close this tab and return to the app." };
-constexpr ResultPage kFailurePage { "Authentication Failed", "#d32f2f",
-    "An error occurred. Please try again in the app." };
+constexpr ResultPage kSuccessPage { texts::browserSignInDone, "#2e7d32",
+    texts::browserSignInDoneHint };
+constexpr ResultPage kFailurePage { texts::browserSignInFailed, "#d32f2f",
+    texts::browserSignInFailedHint };
 
 QByteArray pageHtml(const ResultPage &page)
 {
+    const std::optional<AppLocalizations> l10n = AppLocalizations::current();
+    const QString language = !l10n      ? u"en"_s
+        : l10n->countryCode().isEmpty() ? l10n->languageCode()
+                                        : l10n->languageCode() + u'-' + l10n->countryCode();
     return QByteArray(R"(<!DOCTYPE html>
-<html lang="en">
+<html lang=")")
+        + language.toHtmlEscaped().toUtf8() + R"(">
 <head>
 <meta charset="utf-8">
 <title>Torvanel</title>
@@ -38,14 +49,15 @@ body { margin: 0; min-height: 100vh; display: flex; align-items: center; justify
        background: #f5f5f5; font-family: -apple-system, "Segoe UI", Roboto, sans-serif; }
 .card { background: #ffffff; padding: 40px 48px; border-radius: 12px; text-align: center;
         box-shadow: 0 2px 12px rgba(0, 0, 0, 0.1); }
-h1 { margin: 0 0 12px; color: )")
+h1 { margin: 0 0 12px; color: )"
         + page.colour + R"(; }
 p { margin: 0; color: #666666; }
 </style>
 </head>
 <body>
 <div class="card"><h1>)"
-        + page.heading + "</h1><p>" + page.text + "</p></div>\n</body>\n</html>\n";
+        + currentText(page.heading).toHtmlEscaped().toUtf8() + "</h1><p>"
+        + currentText(page.text).toHtmlEscaped().toUtf8() + "</p></div>\n</body>\n</html>\n";
 }
 
 // The query as a browser's form encoding writes it: "+" stands for a space.

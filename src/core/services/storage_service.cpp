@@ -59,6 +59,20 @@ QString failureText(const http::Response &response, const QString &prefix)
     return prefix + QString::number(response.statusCode) + u" - "_s + bodyText(response);
 }
 
+// A refused upload: the log names its status and body; the user reads the backend's refusal as
+// for any other request, in their language, never the raw body.
+[[noreturn]] void throwRefusedUpload(const http::Response &response, const QString &prefix)
+{
+    const QString line = failureText(response, prefix);
+    debugLog(line);
+    http::Response answered = response;
+    answered.data = nlohmann::ordered_json::parse(response.body.toStdString(), nullptr, false);
+    if (answered.data.is_discarded())
+        answered.data = nullptr;
+    std::rethrow_exception(AppException::fromDioException(
+        http::Failure(http::FailureKind::BadResponse, line, {}, std::move(answered))));
+}
+
 } // namespace
 
 StorageService::StorageService(QString baseUrl, SecureStorageService &storage)
@@ -120,7 +134,7 @@ QCoro::Task<QString> StorageService::uploadBytes(
         const http::Response response = co_await send(std::move(form));
         trace.stop();
         if (!uploadSucceeded(response.statusCode))
-            throw AppException(failureText(response, u"Erro no upload: "_s));
+            throwRefusedUpload(response, u"Erro no upload: "_s);
         const QString url = storedUrl(response);
         debugLog(u"✅ Upload de bytes concluído: "_s + url);
         co_return url;
@@ -138,7 +152,7 @@ QCoro::Task<QString> StorageService::uploadBytesReturningPath(
         .addField(u"folder"_s, u"check_photos"_s);
     const http::Response response = co_await send(std::move(form));
     if (!uploadSucceeded(response.statusCode))
-        throw AppException(failureText(response, u"Upload failed: "_s));
+        throwRefusedUpload(response, u"Upload failed: "_s);
     const std::optional<QString> path = answerText(response, "path");
     if (!path || path->isEmpty())
         throw AppException(u"Upload response has no path"_s);
@@ -163,7 +177,7 @@ QCoro::Task<QString> StorageService::uploadFile(
         const http::Response response = co_await send(std::move(form));
         trace.stop();
         if (!uploadSucceeded(response.statusCode))
-            throw AppException(failureText(response, u"Erro no upload: "_s));
+            throwRefusedUpload(response, u"Erro no upload: "_s);
         const QString url = storedUrl(response);
         debugLog(u"✅ Upload concluído: "_s + url);
         co_return url;

@@ -132,11 +132,12 @@ std::pair<QString, int> UpdateInfo::parseReleaseVersion(const QString &tag)
     return { version, build };
 }
 
-QString fileSizeFormatted(const std::optional<qint64> &bytes)
+QString fileSizeFormatted(const std::optional<qint64> &bytes, const QLocale &numbers)
 {
     if (!bytes)
         return {};
-    return QString::number(double(*bytes) / 1048576, 'f', 1) + u" MB"_s;
+    return QString::number(double(*bytes) / 1048576, 'f', 1).replace(u'.', numbers.decimalPoint())
+        + u" MB"_s;
 }
 
 bool isNewerRelease(

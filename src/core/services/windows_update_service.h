@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <nlohmann/json_fwd.hpp>
@@ -31,8 +32,9 @@ struct UpdateInfo {
     bool operator==(const UpdateInfo &) const = default;
 };
 
-/// "5.1 MB"; empty without a size.
-QString fileSizeFormatted(const std::optional<qint64> &bytes);
+/// "5.1 MB", with the decimal point of `numbers` ("5,1 MB" in Portuguese); empty without a size.
+QString fileSizeFormatted(
+    const std::optional<qint64> &bytes, const QLocale &numbers = QLocale::c());
 
 struct UpdateAvailable {
     UpdateInfo info;

@@ -43,3 +43,24 @@ QString reminderStatusLabel(ReminderStatus status, const AppLocalizations &l10n)
     }
     return texts::failed(l10n);
 }
+
+QString roomTypeLabel(RoomType type, const AppLocalizations &l10n)
+{
+    switch (type) {
+    case RoomType::Kitchen:
+        return texts::roomTypeKitchen(l10n);
+    case RoomType::Bathroom:
+        return texts::roomTypeBathroom(l10n);
+    case RoomType::Laundry:
+        return texts::roomTypeLaundry(l10n);
+    case RoomType::Bar:
+        return texts::roomTypeBar(l10n);
+    case RoomType::Outdoor:
+        return texts::roomTypeOutdoor(l10n);
+    case RoomType::Office:
+        return texts::roomTypeOffice(l10n);
+    case RoomType::Other:
+        break;
+    }
+    return texts::roomTypeOther(l10n);
+}

@@ -3,9 +3,29 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/invoices_field_completion_app_shell.h"
 
+#include <optional>
+#include <span>
 #include <utility>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+using Label = QString (*)(const AppLocalizations &);
+using KindLabel = std::pair<QStringView, Label>;
+
+// The label of the row whose kind is the whole type, letter case included.
+std::optional<QString> labelOfKind(
+    std::span<const KindLabel> labels, const QString &type, const AppLocalizations &l10n)
+{
+    for (const auto &[kind, label] : labels) {
+        if (type == kind)
+            return label(l10n);
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 QString mailStatusLabel(const QString &status, const AppLocalizations &l10n)
 {
@@ -27,8 +47,7 @@ QString mailStatusLabel(const QString &status, const AppLocalizations &l10n)
 
 QString mailTypeLabel(const QString &type, const AppLocalizations &l10n)
 {
-    using Label = QString (*)(const AppLocalizations &);
-    static const std::pair<QStringView, Label> kLabels[] = {
+    static const KindLabel kLabels[] = {
         { u"workflow", texts::mailTypeWorkflow },
         { u"contract", texts::mailTypeContract },
         { u"quote", texts::mailTypeQuote },
@@ -49,9 +68,24 @@ QString mailTypeLabel(const QString &type, const AppLocalizations &l10n)
         { u"layout_share", texts::mailTypeLayoutShare },
         { u"template", texts::mailTypeTemplate },
     };
-    for (const auto &[kind, label] : kLabels) {
-        if (type == kind)
-            return label(l10n);
-    }
-    return type;
+    return labelOfKind(kLabels, type, l10n).value_or(type);
+}
+
+QString smsTypeLabel(const QString &type, const AppLocalizations &l10n)
+{
+    static const KindLabel kLabels[] = {
+        { u"stage_notification", texts::smsTypeStageUpdate },
+        { u"quote", texts::mailTypeQuote },
+        { u"follow_up", texts::smsTypeFollowUp },
+        { u"invoice", texts::mailTypeInvoice },
+        { u"payment_reminder", texts::smsTypePaymentReminder },
+        { u"payment_received", texts::smsTypePaymentReceived },
+        { u"contract", texts::mailTypeContract },
+        { u"contract_reminder", texts::smsTypeContractReminder },
+        { u"appointment_reminder", texts::smsTypeAppointment },
+        { u"review_request", texts::mailTypeReviewRequest },
+        { u"deadline_reminder", texts::smsTypeDeadline },
+        { u"test", texts::mailTypeTest },
+    };
+    return labelOfKind(kLabels, type, l10n).value_or(texts::smsTypeOther(l10n));
 }

@@ -51,3 +51,14 @@ QString getLabel(QuickBooksStatus status, const AppLocalizations &l10n)
     }
     return {};
 }
+
+QString orderDisplayName(const Order &order, const AppLocalizations &l10n)
+{
+    if (order.number)
+        return *order.number;
+    if (order.name)
+        return *order.name;
+    if (order.project && order.project->title)
+        return *order.project->title;
+    return texts::orderFallbackName(l10n, order.id);
+}

@@ -296,10 +296,10 @@ TEST_F(Tasks, EachListTakesTheTasksItsRuleNames)
     EXPECT_EQ(far.json["meta"]["last_page"], 1);
 }
 
-// A follow-up raised after a visit names its people as a list: each of them finds it among his
-// own tasks, with who holds it and who raised it, and the field issues list takes only such
-// follow-ups.
-TEST_F(Tasks, AFollowUpForSeveralPeopleReachesEachOfThemAndTheFieldIssues)
+// A follow-up raised after a visit names its people as a list: the first of them holds it and
+// finds it among his own tasks, with who raised it and its job, and the field issues list takes
+// only such follow-ups.
+TEST_F(Tasks, AFollowUpIsHeldByTheFirstItNamesAndListedAmongTheFieldIssues)
 {
     const QString dee = backend.memberOf(ann, u"dee@example.com"_s, u"admin"_s);
     const QString today = QDate::currentDate().toString(Qt::ISODate);
@@ -319,19 +319,18 @@ TEST_F(Tasks, AFollowUpForSeveralPeopleReachesEachOfThemAndTheFieldIssues)
 
     using Titles = std::vector<std::string>;
     const Titles onlyTheFollowUp { "W1830 wall cabinet never arrived" };
-    EXPECT_EQ(titles(u"/tasks?status=pending,in_progress,snoozed"_s, dee), onlyTheFollowUp);
-    EXPECT_EQ(titles(u"/tasks/today"_s, dee), onlyTheFollowUp);
+    EXPECT_EQ(titles(u"/tasks?status=pending,in_progress,snoozed"_s, dee), Titles());
     EXPECT_EQ(titles(u"/tasks/today"_s, ann), onlyTheFollowUp);
     EXPECT_EQ(titles(u"/tasks?status=pending&all=true&follow_ups=true"_s, ann), onlyTheFollowUp);
     EXPECT_EQ(titles(u"/tasks?status=pending"_s, ann),
         (Titles { "W1830 wall cabinet never arrived", "order hinges" }));
     EXPECT_TRUE(titles(u"/tasks?status=pending&all=true&follow_ups=true"_s, cat).empty());
 
-    const Json shown = backend.get(u"/tasks?status=pending"_s, dee).data()[0];
+    const Json shown = backend.get(u"/tasks?status=pending"_s, ann).data()[0];
     EXPECT_EQ(shown["assigned_to"], backend.userId(ann).toStdString());
     EXPECT_EQ(
         shown["assigned_user"]["name"], backend.get(u"/auth/user"_s, ann).data()["user"]["name"]);
     EXPECT_EQ(shown["creator"]["name"], backend.get(u"/auth/user"_s, bob).data()["user"]["name"]);
     EXPECT_EQ(shown["project"]["name"], "Oak kitchen");
-    EXPECT_EQ(backend.get(u"/tasks/stats"_s, dee).data()["total"], 1);
+    EXPECT_EQ(backend.get(u"/tasks/stats"_s, ann).data()["total"], 2);
 }

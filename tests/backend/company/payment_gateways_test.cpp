@@ -123,6 +123,22 @@ TEST_F(PaymentGateways, ACardFeeTypedAsTextIsKeptAsItsNumber)
     EXPECT_EQ(gateway(ann, "fluidpay")["settings"]["surcharge_rate"], 2.5);
 }
 
+// QuickBooks Payments takes cards through the company's QuickBooks, not keys of its own: saved
+// and switched on, it is still not connected while nothing here takes its cards, and its test
+// says so rather than asking for keys.
+TEST_F(PaymentGateways, QuickBooksPaymentsIsConnectedOnlyWhileItTakesCards)
+{
+    ASSERT_EQ(
+        save("PUT", "quickbooks",
+            Json { { "is_active", true }, { "credentials", { { "client_id", "qb-client-1" } } } })
+            .status,
+        200);
+    EXPECT_EQ(gateway(ann, "quickbooks")["is_configured"], false);
+    const Json answer = test("quickbooks", Json::object());
+    EXPECT_EQ(answer["is_configured"], false);
+    EXPECT_EQ(answer["message"], "QuickBooks Payments is not connected.");
+}
+
 struct TestCase {
     const char *name;
     const char *gateway;

@@ -16,15 +16,17 @@
 #include "support/text_contrast.h"
 #include "support/wait.h"
 #include "ui/snack_bar.h"
-#include "ui/text_field.h"
+#include "ui/text_area.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -131,15 +133,40 @@ TEST_F(ChangelogPage, LeavesOutTheBrokenReleaseAndMarksTheFirstAsLatest)
     EXPECT_EQ(labels, (QStringList { u"New Feature"_s, u"Bug Fix"_s, u"security"_s }));
 }
 
-TEST_F(ChangelogPage, ANarrowWindowPutsTheDateOnTheVersionLine)
+// Below 600 the date joins the version line and the title row leads with the drawer's button.
+TEST_F(ChangelogPage, ANarrowWindowPutsTheDateOnTheVersionLineAndOffersTheMenu)
 {
     open(QLocale(QLocale::English), 599);
     EXPECT_FALSE(cards().at(0)->findChild<QLabel *>(u"changelogEntryDate"_s)->isVisible());
     EXPECT_EQ(cards().at(0)->findChild<QLabel *>(u"changelogEntryVersion"_s)->text(),
         u"v2.1.0  ·  Dec 1, 2026"_s);
+    auto *menu = screen->findChild<QWidget *>(u"mobileMenuButton"_s);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
     window->resize(600, 1100);
     QCoreApplication::processEvents();
     EXPECT_EQ(cards().at(0)->findChild<QLabel *>(u"changelogEntryVersion"_s)->text(), u"v2.1.0"_s);
+    EXPECT_EQ(screen->findChild<QWidget *>(u"mobileMenuButton"_s), nullptr);
+}
+
+// The switch shows the user's own choice, on until one is stored, and turning it off stores it.
+TEST_F(ChangelogPage, ThePopupSwitchStoresTheUsersChoice)
+{
+    open();
+    auto *popup = window->findChild<QAbstractButton *>(u"whatsNewPopupSwitch"_s);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isChecked());
+    EXPECT_TRUE(popup->isEnabled());
+    QTest::mouseClick(popup, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        const auto stored = backend.get(u"/auth/settings"_s, ownerToken).data();
+        return stored.contains("settings")
+            && stored["settings"].value("whats_new_enabled", true) == false;
+    }));
+    open();
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return !window->findChild<QAbstractButton *>(u"whatsNewPopupSwitch"_s)->isChecked();
+    }));
 }
 
 TEST_F(ChangelogPage, ALikeIsCountedAndTakenBackOnTheBackend)
@@ -156,6 +183,7 @@ TEST_F(ChangelogPage, ALikeIsCountedAndTakenBackOnTheBackend)
     };
     QTest::mouseClick(in<QAbstractButton>(0, "changelogLike"), Qt::LeftButton);
     ASSERT_TRUE(likeShows(u"1"_s));
+    render(u"changelog-liked"_s);
     EXPECT_EQ(backend.get(u"/changelog/interactions?versions=2.1.0"_s, ownerToken)
                   .data()["2.1.0"]["likes_count"],
         1);
@@ -166,10 +194,10 @@ TEST_F(ChangelogPage, ALikeIsCountedAndTakenBackOnTheBackend)
 TEST_F(ChangelogPage, ASavedCommentIsConfirmedUnderTheField)
 {
     open();
-    auto *field = in<ui::TextField>(1, "changelogComment");
+    auto *field = in<ui::TextArea>(1, "changelogComment");
     auto *send = in<QAbstractButton>(1, "changelogSendComment");
     EXPECT_FALSE(send->isEnabled());
-    field->lineEdit()->setText(u"  Great calendar  "_s);
+    field->setText(u"  Great calendar  "_s);
     ASSERT_TRUE(send->isEnabled());
     QTest::mouseClick(send, Qt::LeftButton);
     auto *feedback = in<QLabel>(1, "changelogCommentFeedback");
@@ -177,7 +205,7 @@ TEST_F(ChangelogPage, ASavedCommentIsConfirmedUnderTheField)
     EXPECT_EQ(feedback->text(), u"Comment saved. Thank you!"_s);
     EXPECT_EQ(field->text(), u"Great calendar"_s);
     EXPECT_EQ(in<QLabel>(1, "changelogCommentCount")->text(), u"1 comment"_s);
-    field->lineEdit()->setText(u" Great calendar "_s);
+    field->setText(u" Great calendar "_s);
     EXPECT_FALSE(send->isEnabled());
 }
 
@@ -186,8 +214,8 @@ TEST_F(ChangelogPage, ARefusedCommentKeepsTheTypedText)
 {
     open();
     backend.stop();
-    auto *field = in<ui::TextField>(0, "changelogComment");
-    field->lineEdit()->setText(u"Please keep this"_s);
+    auto *field = in<ui::TextArea>(0, "changelogComment");
+    field->setText(u"Please keep this"_s);
     QTest::mouseClick(in<QAbstractButton>(0, "changelogSendComment"), Qt::LeftButton);
     auto *feedback = in<QLabel>(0, "changelogCommentFeedback");
     ASSERT_TRUE(testsupport::waitUntil([&] { return feedback->isVisible(); }));
@@ -215,11 +243,17 @@ TEST_F(ChangelogPage, ARefusedReactionIsUndoneAndTold)
 TEST_F(ChangelogPage, TheCommentFieldTakesAtMostTwoThousandCharacters)
 {
     open();
-    auto *field = in<ui::TextField>(0, "changelogComment");
-    field->lineEdit()->setFocus();
-    field->lineEdit()->setText(QString(2000, u'a'));
-    QTest::keyClick(field->lineEdit(), Qt::Key_B);
+    auto *field = in<ui::TextArea>(0, "changelogComment");
+    field->textEdit()->setFocus();
+    field->setText(QString(2000, u'a'));
+    field->textEdit()->moveCursor(QTextCursor::End);
+    QTest::keyClick(field->textEdit(), Qt::Key_B);
     EXPECT_EQ(field->text().size(), 2000);
+    field->setText(QString(1999, u'a'));
+    field->textEdit()->moveCursor(QTextCursor::Start);
+    QApplication::clipboard()->setText(u"xyz"_s);
+    field->textEdit()->paste();
+    EXPECT_EQ(field->text(), u"x"_s + QString(1999, u'a'));
 }
 
 TEST_F(ChangelogPage, ScreenshotsInEachLanguage)
@@ -227,8 +261,10 @@ TEST_F(ChangelogPage, ScreenshotsInEachLanguage)
     for (const auto &[locale, name] : { std::pair { QLocale(QLocale::English), "en" },
              std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
              std::pair { QLocale(QLocale::Spanish, QLocale::Spain), "es" } }) {
-        open(locale);
-        render(u"changelog-"_s + QString::fromLatin1(name));
+        for (const int width : { 1280, 500 }) {
+            open(locale, width);
+            render(u"changelog-%1-%2"_s.arg(QString::fromLatin1(name)).arg(width));
+        }
     }
 }
 

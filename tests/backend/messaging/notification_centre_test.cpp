@@ -4,6 +4,7 @@
 #include "live_client.h"
 #include "stand_in_database.h"
 
+#include "core/navigation/router_of.h"
 #include "core/providers/http_client_provider.h"
 #include "l10n/localization_scope.h"
 #include "presentation/common/notifications/notifications_provider.h"
@@ -12,6 +13,7 @@
 #include "presentation/features/notifications/widgets/notification_tab_bar.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
 
+#include "router/router.h"
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
@@ -62,11 +64,11 @@ protected:
         return database.addNotification(companyId, ownerId, type, title, created, read, data);
     }
 
-    void openScreen(const QLocale &locale = QLocale(QLocale::English))
+    void openScreen(const QLocale &locale = QLocale(QLocale::English), int width = 720)
     {
         delete window;
         window = new QWidget;
-        window->resize(720, 900);
+        window->resize(width, 900);
         new LocalizationScope(window, locale);
         screen = new NotificationsScreen(container, window);
         auto *layout = new QVBoxLayout(window);
@@ -208,6 +210,7 @@ TEST_F(NotificationCentre, MarkingAllReadEmptiesTheUnreadTab)
     EXPECT_FALSE(window->findChild<QWidget *>(u"markAllAsRead"_s)->isVisible());
     EXPECT_EQ(tabs()->countText(1), u"1"_s);
     EXPECT_FALSE(backend.get(u"/notifications"_s, ownerToken).data()[0]["read_at"].is_null());
+    render(u"notifications-caught-up"_s);
 }
 
 TEST_F(NotificationCentre, SwipingARowAwayDeletesItOnTheBackend)
@@ -305,6 +308,45 @@ TEST_F(NotificationCentre, ARequestDecidedElsewhereIsToldAndItsButtonsGo)
     }));
 }
 
+// A tap on a notification marks it read on the backend and opens what it speaks of.
+TEST_F(NotificationCentre, TappingANotificationMarksItReadAndOpensItsQuote)
+{
+    seed("quote_sent", u"Quote sent to the Souza family"_s, todayAt(0, 1), false,
+        Json { { "quote_id", "q7" } });
+    const auto plain = [](const router::RouteState &state) -> QWidget * {
+        return new QLabel(state.matchedLocation);
+    };
+    std::vector<router::Route> routes;
+    routes.push_back(router::Route {
+        .path = u"/notifications"_s, .builder = [this](const router::RouteState &) -> QWidget * {
+            return new NotificationsScreen(container);
+        } });
+    routes.push_back(router::Route { .path = u"/quotes/detail/:id"_s, .builder = plain });
+    router::Router appRouter(std::move(routes), { .initialLocation = u"/notifications"_s });
+    attachRouter(appRouter);
+    delete window;
+    window = new QWidget;
+    window->resize(720, 900);
+    new LocalizationScope(window, QLocale(QLocale::English));
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins({});
+    layout->addWidget(appRouter.view());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    waitForFreshList();
+    NotificationTile *tile = tileTitled(u"Quote sent to the Souza family"_s);
+    ASSERT_NE(tile, nullptr);
+
+    QTest::mouseClick(tile, Qt::LeftButton);
+
+    EXPECT_EQ(appRouter.state().location(), u"/quotes/detail/q7"_s);
+    EXPECT_TRUE(testsupport::waitUntil([this] {
+        return !backend.get(u"/notifications"_s, ownerToken).data()[0]["read_at"].is_null();
+    }));
+    delete window;
+    window = nullptr;
+}
+
 TEST_F(NotificationCentre, AFailedFetchShowsTheErrorWithARetry)
 {
     seed("project_message", u"New message"_s, todayAt(0, 1));
@@ -320,7 +362,9 @@ TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
 {
     seed("activity_assigned", u"📅 Installation assigned to you"_s,
         QDateTime::currentDateTime().addSecs(-300));
-    seed("quote_follow_up", u"Follow up on the Oak quote"_s,
+    seed("quote_follow_up",
+        u"Follow up on the Oak kitchen quote of the Souza family before the new price list of "
+        u"the cabinet maker takes effect at the start of next month"_s,
         QDateTime::currentDateTime().addDays(-1));
     seed("company_pending", u"Your company is awaiting approval"_s, todayAt(10, 0).addDays(-12));
     const QString member = backend.memberOf(ownerToken, u"bob@shop.test"_s, u"fabricator"_s);
@@ -329,8 +373,12 @@ TEST_F(NotificationCentre, ScreenshotsInEachLanguage)
     for (const auto &[locale, name] : { std::pair { QLocale(QLocale::English), "en" },
              std::pair { QLocale(QLocale::Portuguese, QLocale::Brazil), "pt_BR" },
              std::pair { QLocale(QLocale::Spanish, QLocale::Spain), "es" } }) {
-        openScreen(locale);
-        render(u"notifications-"_s + QString::fromLatin1(name));
+        for (const int width : { 1280, 500 }) {
+            openScreen(locale, width);
+            render(u"notifications-%1-%2"_s.arg(QString::fromLatin1(name)).arg(width));
+            QTest::mouseClick(window->findChild<QAbstractButton *>(u"readTab"_s), Qt::LeftButton);
+            render(u"notifications-%1-%2-read"_s.arg(QString::fromLatin1(name)).arg(width));
+        }
     }
 }
 

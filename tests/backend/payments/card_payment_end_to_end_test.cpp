@@ -1,5 +1,6 @@
 #include "live_client.h"
 
+#include "core/config/outside_services.h"
 #include "core/providers/http_client_provider.h"
 #include "data/repositories/accounting/qb_payments_repository_provider.h"
 #include "l10n/localization_scope.h"
@@ -9,7 +10,6 @@
 
 #include "../../src/data/datasources/secret_watch.h"
 
-#include "support/to_scripted_server.h"
 #include "support/wait.h"
 
 #include "http/interceptor.h"
@@ -68,12 +68,11 @@ protected:
         live->addInterceptor(std::make_shared<RequestSpy>(backendRequests));
         auto tokenizer = std::make_shared<http::Client>();
         tokenizer->addInterceptor(std::make_shared<RequestSpy>(tokenRequests));
-        tokenizer->addInterceptor(
-            std::make_shared<testsupport::ToScriptedServer>(QUrl(backend.baseUrl())));
         container.overrideWithValue(apiClientProvider, apiClient());
         container.overrideWithValue(httpClientProvider, live);
         container.overrideWithValue(qbPaymentsRepositoryProvider,
-            std::make_shared<QbPaymentsRepository>(live, tokenizer, 5s, u"tokens.sandbox.test"_s));
+            std::make_shared<QbPaymentsRepository>(
+                live, tokenizer, 5s, OutsideServices::quickBooksPaymentsHost()));
         window.resize(1000, 900);
         window.show();
         keptSettings = container.listen(userSettingsProvider, [](const auto &, const auto &) {});
@@ -174,7 +173,8 @@ TEST_F(CardPaymentEndToEnd, AnApprovedCardIsChargedAndADeclinedOneShowsTheIssuer
     // to a log line of the application or of the stand-in.
     ASSERT_EQ(tokenRequests.size(), 2);
     EXPECT_TRUE(tokenRequests[0].contains(kApproved) && tokenRequests[0].contains(kCode));
-    EXPECT_TRUE(tokenRequests[0].startsWith(u"POST https://tokens.sandbox.test/"_s));
+    EXPECT_TRUE(tokenRequests[0].startsWith(
+        u"POST "_s + backend.baseUrl() + u"/payments-sandbox/tokens/"_s));
     for (const QString &number : { kApproved, kDeclined }) {
         EXPECT_FALSE(backendRequests.join(u'\n').contains(number));
         EXPECT_FALSE(watch.leaked(number));

@@ -80,11 +80,50 @@ TEST_F(CardSandbox, StatusIsConnectedWithTheCompanysOwnTokensAddress)
     EXPECT_EQ(status["is_connected"], true);
     EXPECT_EQ(status["payments_enabled"], true);
     EXPECT_EQ(status["payments_scope_granted"], true);
-    EXPECT_TRUE(text(status["tokens_url"])
-                    .starts_with("https://tokens.sandbox.test/api/v1/payments-sandbox/tokens/"))
+    // The stand-in's own address: a program on this machine reaches it.
+    EXPECT_TRUE(QString::fromStdString(text(status["tokens_url"]))
+                    .startsWith(backend.baseUrl() + u"/payments-sandbox/tokens/"_s))
         << status.dump();
     EXPECT_EQ(tokensPath(sam), tokensPath(ann));
     EXPECT_NE(tokensPath(bob), tokensPath(ann));
+}
+
+// The settings' gateway and its test tell the same as the status: QuickBooks Payments takes
+// cards, without keys saved for it.
+TEST_F(CardSandbox, TheQuickBooksGatewayIsConnectedAndItsTestSaysSo)
+{
+    Json quickbooks;
+    for (const Json &row : backend.get(u"/payment-gateways"_s, ann).data())
+        if (row["gateway"] == "quickbooks")
+            quickbooks = row;
+    EXPECT_EQ(quickbooks["is_configured"], true) << quickbooks.dump();
+    const Reply tested
+        = backend.json("POST", u"/payment-gateways/quickbooks/test"_s, Json::object(), ann);
+    EXPECT_EQ(tested.data()["is_configured"], true) << tested.bytes.toStdString();
+}
+
+// Switched off in the company's gateways, QuickBooks Payments takes no card: the status, the
+// gateways, the settings' row and its test say so alike, and a token made before charges
+// nothing.
+TEST_F(CardSandbox, SwitchedOffInTheGatewaysItTakesNoCard)
+{
+    const std::string before = token(kApproved);
+    ASSERT_EQ(
+        backend.json("PUT", u"/payment-gateways/quickbooks"_s, Json { { "is_active", false } }, ann)
+            .status,
+        200);
+    const Json status = backend.get(u"/quickbooks/payments/status"_s, ann).data();
+    EXPECT_EQ(status["is_connected"], false);
+    EXPECT_TRUE(status["tokens_url"].is_null());
+    EXPECT_EQ(backend.get(u"/quickbooks/payments/gateways"_s, ann).data(), Json::array());
+    for (const Json &row : backend.get(u"/payment-gateways"_s, ann).data())
+        if (row["gateway"] == "quickbooks")
+            EXPECT_EQ(row["is_active"], false);
+    EXPECT_EQ(backend.json("POST", u"/payment-gateways/quickbooks/test"_s, Json::object(), ann)
+                  .data()["is_configured"],
+        false);
+    EXPECT_EQ(charge(before, 50, ann).status, 422);
+    EXPECT_EQ(invoiceNow()["status"], "sent");
 }
 
 // Tokens are random and spent only by the company whose address made them: another company's
@@ -481,6 +520,43 @@ TEST(CardSandboxOff, AnswersAsNotConnected)
                       Json { { "card", { { "number", kApproved } } } })
                   .status,
         404);
+}
+
+// The invoice's payment link takes the card on its own page: the page's form names the
+// company's tokens address, and the token it gets there pays what is left of the invoice on the
+// link, with no session; a declined card pays nothing and says why, and a paid invoice's link
+// is gone.
+TEST_F(CardSandbox, TheInvoicesLinkPageTakesTheCard)
+{
+    const Reply made = backend.json("POST",
+        u"/invoices/"_s + QString::fromStdString(invoice) + u"/payment-link"_s, Json::object(),
+        ann);
+    ASSERT_EQ(made.status, 201) << made.bytes.toStdString();
+    const QString url = QString::fromStdString(made.data()["url"].get<std::string>());
+    const QString link = url.mid(url.indexOf(u"/invoice-links/"_s));
+    const Reply page = backend.json(
+        "GET", link, Json::object(), {}, { { "Accept", "text/html,application/xhtml+xml" } });
+    ASSERT_EQ(page.status, 200) << page.bytes.toStdString();
+    const QString html = QString::fromUtf8(page.bytes);
+    EXPECT_TRUE(html.contains(u"Pay by card"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(u"Pay $300.00"_s)) << html.toStdString();
+    EXPECT_TRUE(html.contains(tokensPath(ann))) << html.toStdString();
+
+    const auto pay = [&](const char *card) {
+        return backend.json("POST", link + u"/card"_s, Json { { "card_token", token(card) } }, {},
+            { { "Accept", "application/json" } });
+    };
+    const Reply declined = pay(kDeclined);
+    EXPECT_EQ(declined.status, 402) << declined.bytes.toStdString();
+    EXPECT_EQ(Json::parse(declined.bytes.toStdString())["message"],
+        "The card issuer declined the charge.");
+    EXPECT_EQ(invoiceNow()["status"], "sent");
+
+    const Reply paid = pay(kApproved);
+    ASSERT_EQ(paid.status, 200) << paid.bytes.toStdString();
+    EXPECT_EQ(paid.data(), (Json { { "paid", true }, { "charged", 300.0 } }));
+    EXPECT_EQ(invoiceNow()["status"], "paid");
+    EXPECT_EQ(pay(kApproved).status, 410);
 }
 
 } // namespace cardsandboxtest

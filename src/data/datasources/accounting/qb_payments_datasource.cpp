@@ -48,6 +48,11 @@ QbPaymentsDatasource::QbPaymentsDatasource(std::shared_ptr<http::Client> client)
     : _client(std::move(client))
 { }
 
+QString QbPaymentsDatasource::backendBase() const
+{
+    return _client->options().baseUrl;
+}
+
 QCoro::Task<QbPaymentsStatus> QbPaymentsDatasource::getPaymentsStatus()
 {
     auto fetching = _client->get(accountingapi::qbPaymentsStatus.path());

@@ -28,6 +28,9 @@ public:
 
     explicit QbPaymentsDatasource(std::shared_ptr<http::Client> client);
 
+    /// The address the backend's requests start from.
+    [[nodiscard]] QString backendBase() const;
+
     QCoro::Task<QbPaymentsStatus> getPaymentsStatus();
     QCoro::Task<QList<PaymentGatewayInfo>> getAvailableGateways();
     QCoro::Task<QList<QbPaymentToken>> getPaymentMethods(QString clientId);

@@ -83,7 +83,7 @@ const ApiRow orderFulfillment { { "GET", "PATCH" }, u"/orders/{orderId}/fulfillm
 const ApiRow orderFulfillmentExport { { "GET" },
     u"/orders/{orderId}/fulfillment/export.{format}"_s };
 const ApiRow orderDeliveries { { "POST" }, u"/orders/{orderId}/deliveries"_s,
-    { res::fulfillment } };
+    { res::fulfillment, res::orders } };
 const ApiRow deliveryClaims { { "POST" }, u"/orders/{orderId}/deliveries/{deliveryId}/claims"_s,
     { res::fulfillment } };
 const ApiRow deliveryClaimById { { "PATCH" },

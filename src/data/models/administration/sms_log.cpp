@@ -2,10 +2,6 @@
 
 #include "core/utils/record_fields.h"
 
-#include <QHash>
-
-using namespace Qt::StringLiterals;
-
 using jsonio::Json;
 
 namespace {
@@ -36,23 +32,4 @@ SmsLog SmsLog::fromJson(const Json &json)
 {
     jsonio::requireObject(json, "SMS log");
     return recordfields::readFields(json, smsLogFields());
-}
-
-QString SmsLog::typeLabel() const
-{
-    static const QHash<QString, QString> labels {
-        { u"stage_notification"_s, u"Stage Update"_s },
-        { u"quote"_s, u"Quote"_s },
-        { u"follow_up"_s, u"Follow-up"_s },
-        { u"invoice"_s, u"Invoice"_s },
-        { u"payment_reminder"_s, u"Payment Reminder"_s },
-        { u"payment_received"_s, u"Payment Received"_s },
-        { u"contract"_s, u"Contract"_s },
-        { u"contract_reminder"_s, u"Contract Reminder"_s },
-        { u"appointment_reminder"_s, u"Appointment"_s },
-        { u"review_request"_s, u"Review Request"_s },
-        { u"deadline_reminder"_s, u"Deadline"_s },
-        { u"test"_s, u"Test"_s },
-    };
-    return labels.value(type, u"SMS"_s);
 }

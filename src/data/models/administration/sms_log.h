@@ -25,6 +25,4 @@ struct SmsLog {
     DateTime createdAt;
 
     static SmsLog fromJson(const nlohmann::ordered_json &json);
-    // Fixed English label of the type; an unknown type shows as "SMS".
-    [[nodiscard]] QString typeLabel() const;
 };

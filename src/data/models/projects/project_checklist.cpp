@@ -152,27 +152,6 @@ const auto &projectChecklistFields()
 
 } // namespace
 
-QString roomTypeLabel(RoomType type)
-{
-    switch (type) {
-    case RoomType::Kitchen:
-        return u"Cozinha"_s;
-    case RoomType::Bathroom:
-        return u"Banheiro"_s;
-    case RoomType::Laundry:
-        return u"Lavanderia"_s;
-    case RoomType::Bar:
-        return u"Bar/Área Gourmet"_s;
-    case RoomType::Outdoor:
-        return u"Área Externa"_s;
-    case RoomType::Office:
-        return u"Escritório"_s;
-    case RoomType::Other:
-        break;
-    }
-    return u"Outro"_s;
-}
-
 QString roomTypeIconName(RoomType type)
 {
     switch (type) {

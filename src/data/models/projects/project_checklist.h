@@ -28,8 +28,6 @@ inline constexpr std::array<jsonio::EnumName<RoomType>, 7> kRoomTypeNames { {
     { RoomType::Other, "other" },
 } };
 
-// The room's label on the checklist card: one fixed text in every language.
-QString roomTypeLabel(RoomType type);
 // The name of the room's icon in the standard icon set.
 QString roomTypeIconName(RoomType type);
 

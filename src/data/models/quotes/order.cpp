@@ -287,17 +287,6 @@ std::optional<Invoice> Order::unpaidInvoiceForPayment() const
     return std::nullopt;
 }
 
-QString Order::displayName() const
-{
-    if (number)
-        return *number;
-    if (name)
-        return *name;
-    if (project && project->title)
-        return *project->title;
-    return u"Order "_s + id;
-}
-
 Order Order::fromJson(const Json &json)
 {
     return billingread::readNamed(json, orderFields());

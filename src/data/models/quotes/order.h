@@ -189,8 +189,6 @@ struct Order {
     [[nodiscard]] bool canCreateInvoice() const;
     // The first active invoice, not paid, that still has more than 0.01 outstanding.
     [[nodiscard]] std::optional<Invoice> unpaidInvoiceForPayment() const;
-    // The number, else the name, else the project's title, else "Order " and the id.
-    [[nodiscard]] QString displayName() const;
 
     static Order fromJson(const nlohmann::ordered_json &json);
     [[nodiscard]] nlohmann::ordered_json toJson() const;

@@ -1,6 +1,7 @@
 #include "data/repositories/accounting/qb_payments_repository.h"
 
 #include "core/utils/json/json_io.h"
+#include "data/datasources/accounting/qb_payments_datasource.h"
 #include "data/models/accounting/qb_payments_status.h"
 #include "data/repositories/accounting/qb_payment_failure.h"
 
@@ -60,15 +61,30 @@ Json tokenizeBody(const PaymentCard &card)
     return body;
 }
 
-// Card data goes to the payments service only over https, to the host the build pins: a
-// status reply cannot send it anywhere else.
-bool isUsableTokensUrl(const std::optional<QString> &url, const QString &pinnedHost)
+bool isLoopback(const QUrl &url)
 {
-    if (!url || pinnedHost.isEmpty())
+    return url.host() == u"127.0.0.1"_s || url.host() == u"::1"_s
+        || url.host().compare(u"localhost"_s, Qt::CaseInsensitive) == 0;
+}
+
+// Card data goes to the payments service only over https, to the host the build pins: a
+// status reply cannot send it anywhere else. The one other address taken is that of a backend
+// on this machine itself, the local stand-in whose card sandbox plays the payments service.
+bool isUsableTokensUrl(
+    const std::optional<QString> &url, const QString &pinnedHost, const QString &backendBase)
+{
+    if (!url)
         return false;
     const QUrl parsed(*url, QUrl::StrictMode);
-    return parsed.isValid() && parsed.scheme() == u"https"_s
-        && parsed.host().compare(pinnedHost, Qt::CaseInsensitive) == 0;
+    if (!parsed.isValid())
+        return false;
+    if (!pinnedHost.isEmpty() && parsed.scheme() == u"https"_s
+        && parsed.host().compare(pinnedHost, Qt::CaseInsensitive) == 0)
+        return true;
+    const QUrl backend(backendBase, QUrl::StrictMode);
+    return backend.isValid() && isLoopback(backend)
+        && parsed.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        == backend.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
 } // namespace
@@ -82,7 +98,7 @@ QCoro::Task<QString> QbPaymentsRepository::usableTokensUrl()
 {
     if (!_tokensUrl) {
         const QbPaymentsStatus status = co_await getPaymentsStatus();
-        if (isUsableTokensUrl(status.tokensUrl, _tokensHost))
+        if (isUsableTokensUrl(status.tokensUrl, _tokensHost, _datasource->backendBase()))
             _tokensUrl = status.tokensUrl;
     }
     if (!_tokensUrl)

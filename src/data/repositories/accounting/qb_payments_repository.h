@@ -55,7 +55,8 @@ class QbPaymentsRepository {
 public:
     using Json = nlohmann::ordered_json;
 
-    // Cards are tokenised only at the payments host the build settings name.
+    // Cards are tokenised only at the payments host the build settings name, or by the card
+    // sandbox of a backend on this machine.
     explicit QbPaymentsRepository(std::shared_ptr<QbPaymentsDatasource> datasource);
     // `tokenizer` sends only the tokenisation request; it must carry nothing of the backend.
     // The tokens address the backend names is used only on `tokensHost`.
@@ -99,6 +100,7 @@ private:
     std::shared_ptr<http::Client> _tokenizer;
     std::chrono::milliseconds _tokenizeTimeout;
     QString _tokensHost;
-    // Read once from the payments status; only an https address on the pinned host is kept.
+    // Read once from the payments status; only an https address on the pinned host, or one of a
+    // backend on this machine, is kept.
     std::optional<QString> _tokensUrl;
 };

@@ -51,8 +51,9 @@ void EmptyChecklistItems::fill(const JobWorkflowSettings &settings)
     const qsizetype count = checklistTemplateItems(templates).size();
     auto *box = new ui::Card(ui::Card::Variant::Outlined, this);
     box->setObjectName(u"emptyChecklistBox"_s);
+    // The items centre themselves: a centred column would take its preferred width, narrower
+    // than the box, and wrap its hint onto more lines than the box made room for.
     QVBoxLayout *column = box->contentLayout();
-    column->setAlignment(Qt::AlignHCenter);
     column->addWidget(new IconView(u"checklist"_s, 40, ui::theme().colors.onSurfaceVariant, box), 0,
         Qt::AlignHCenter);
     auto *title = new QLabel(texts::noChecklistItemsYet(l10n), box);
@@ -80,6 +81,9 @@ void EmptyChecklistItems::fill(const JobWorkflowSettings &settings)
         column->addWidget(hint);
         auto *buttons = new QWidget(box);
         auto *flow = new ui::FlowLayout(buttons);
+        // The row takes the box's width, so that buttons that do not fit side by side wrap
+        // onto a row of their own that the box makes room for, each row centred.
+        flow->setSpreadAround(true);
         auto *configure = new ui::Button(
             texts::configureDefaultChecklist(l10n), ui::Button::Variant::Outlined, buttons);
         configure->setObjectName(u"emptyChecklistConfigure"_s);
@@ -94,7 +98,7 @@ void EmptyChecklistItems::fill(const JobWorkflowSettings &settings)
         add->setIconName(u"add"_s);
         connect(add, &ui::Button::clicked, this, [this] { _addItem(); });
         flow->addWidget(add);
-        column->addWidget(buttons, 0, Qt::AlignHCenter);
+        column->addWidget(buttons);
     }
     _box = box;
     layout()->addWidget(box);

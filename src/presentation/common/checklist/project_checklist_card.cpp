@@ -3,12 +3,14 @@
 #include "core/constants/icon_catalog.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/utils/readable_color.h"
+#include "data/labels/job_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -395,10 +397,10 @@ void ProjectChecklistCard::buildRoomDetails(const ProjectChecklist &checklist, Q
             rows->addWidget(new InfoRowInline(label, *value, icon));
     };
     if (checklist.roomType)
-        add(texts::room(l10n), roomTypeLabel(*checklist.roomType),
+        add(texts::room(l10n), roomTypeLabel(*checklist.roomType, l10n),
             roomTypeIconName(*checklist.roomType));
     add(texts::material(l10n), checklist.materialType);
-    add(l10n.languageCode() == u"pt"_s ? u"Cor"_s : u"Color"_s, checklist.materialColor);
+    add(texts::color(l10n), checklist.materialColor);
     add(texts::edge(l10n), checklist.edgeType);
     if (checklist.sqft)
         add(texts::area(l10n), checklistArea(*checklist.sqft, _userSettings, l10n));

@@ -126,12 +126,13 @@ NoteFormatBar::NoteFormatBar(QPlainTextEdit *target, const AppLocalizations &l10
     layout->addSpacing(ui::theme().spacing.sm);
     auto *hint = new QLabel(texts::selectTextToFormat(l10n), this);
     hint->setObjectName(u"noteFormatHint"_s);
+    // A narrow field wraps the hint rather than growing wider than its window.
+    hint->setWordWrap(true);
     hint->setFont(ui::theme().font(ui::theme().text.bodySmall));
     QPalette palette = hint->palette();
     palette.setColor(QPalette::WindowText, ui::theme().colors.onSurfaceVariant);
     hint->setPalette(palette);
-    layout->addWidget(hint);
-    layout->addStretch();
+    layout->addWidget(hint, 1);
 }
 
 void NoteFormatBar::toggleMark(const QString &mark)

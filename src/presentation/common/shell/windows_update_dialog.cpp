@@ -98,7 +98,8 @@ WindowsUpdateDialog::WindowsUpdateDialog(
     }
     if (_update.installerSize) {
         auto *size = updateLabel(u"updateSize"_s, t.text.bodySmall, t.colors.onSurfaceVariant);
-        size->setText(texts::downloadSize(l10n, fileSizeFormatted(_update.installerSize)));
+        size->setText(texts::downloadSize(
+            l10n, fileSizeFormatted(_update.installerSize, QLocale(l10n.languageCode()))));
         column->addWidget(size);
     }
     auto *progress = new QVBoxLayout(_progressBox);

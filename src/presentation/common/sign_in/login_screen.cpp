@@ -65,6 +65,7 @@ LoginScreen::LoginScreen(state::Scope &scope, QueryParameters query, QWidget *pa
 {
     setObjectName(u"loginScreen"_s);
     _sessionNotice->setObjectName(u"sessionReplacedNotice"_s);
+    _sessionNotice->setIconName(u"devices"_s);
     _email->setObjectName(u"loginEmail"_s);
     _password->setObjectName(u"loginPassword"_s);
     _forgotPassword->setObjectName(u"forgotPasswordButton"_s);

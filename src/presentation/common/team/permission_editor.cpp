@@ -343,7 +343,7 @@ QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row, const AppLocal
         keepAccentText(line, ink);
         texts->addWidget(line);
     };
-    if (_mode.restrictionLine && row.isRestriction)
+    if (row.isRestriction)
         smallLine(texts::permRestrictionWarning(l10n), QColor::fromRgba(fixedcolors::kOrange500),
             u"permissionRestriction_"_s + row.key);
     if (!_mode.readOnly) {
@@ -360,6 +360,15 @@ QWidget *PermissionEditor::buildRow(const TeamPermissionDef &row, const AppLocal
     if (toggle) {
         line->addWidget(toggle, 0, Qt::AlignVCenter);
     } else {
+        // An owner-only permission says so in words beside its lock, where the others have
+        // their switch.
+        auto *ownerOnly = new QLabel(texts::ownerOnlyPermission(l10n));
+        ownerOnly->setObjectName(u"permissionOwnerOnly_"_s + row.key);
+        QFont font = ownerOnly->font();
+        font.setPixelSize(11);
+        ownerOnly->setFont(font);
+        keepMutedText(ownerOnly);
+        line->addWidget(ownerOnly, 0, Qt::AlignVCenter);
         auto *lock = new QLabel;
         lock->setObjectName(u"permissionLock_"_s + row.key);
         lock->setToolTip(texts::ownerOnlyPermission(l10n));

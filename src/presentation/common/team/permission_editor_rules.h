@@ -13,11 +13,10 @@ class PermissionDependencies;
 enum class PermStatusFilter { All, Enabled, Disabled };
 
 /// What the editor shows and offers: the role form finds permissions by key too; the member
-/// form may be read only (an owner's), and only it warns about the restricting permission.
+/// form may be read only (an owner's).
 struct PermissionEditorMode {
     bool matchKeys = false;
     bool readOnly = false;
-    bool restrictionLine = false;
 };
 
 /// One group card: the group, by its place in the group list, and the rows left visible.

@@ -2,6 +2,7 @@
 
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/router/route_kinds.h"
+#include "data/models/messaging/concierge_prefill.h"
 #include "presentation/common/navigation/edit_wrapper_page.h"
 #include "presentation/features/clients/accounts/account_edit_wrapper.h"
 #include "presentation/features/clients/accounts/accounts_routes.h"
@@ -16,7 +17,8 @@ using routes::keyedPage;
 
 namespace {
 
-/// A new client, linked to the account the query names.
+/// A new client, linked to the account the query names, filled with what the navigation brings
+/// (a team member's or an account's details, or what the support assistant proposes).
 router::PageBuilder clientCreatePage(state::Container *scope)
 {
     return [scope](const router::RouteState &state) {
@@ -24,8 +26,13 @@ router::PageBuilder clientCreatePage(state::Container *scope)
             const QString value = state.queryParameters.value(key);
             return value.isEmpty() ? std::nullopt : std::optional(value);
         };
-        return new ClientFormScreen(
-            *scope, { .accountId = query(u"accountId"_s), .accountName = query(u"accountName"_s) });
+        ClientFormScreen::Args args { .accountId = query(u"accountId"_s),
+            .accountName = query(u"accountName"_s) };
+        if (state.extra.canConvert<EntityPrefillData>())
+            args.prefill = state.extra.value<EntityPrefillData>();
+        else if (state.extra.canConvert<ConciergePrefill>())
+            args.prefill = state.extra.value<ConciergePrefill>().toEntityPrefill();
+        return new ClientFormScreen(*scope, std::move(args));
     };
 }
 

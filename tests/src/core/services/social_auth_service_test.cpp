@@ -2,6 +2,7 @@
 
 #include "core/config/env_config.h"
 #include "core/services/apple_sign_in_plugin.h"
+#include "l10n/localization_scope.h"
 
 #include "plugins/names.h"
 #include "plugins/registry.h"
@@ -14,6 +15,7 @@
 #include <QSet>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,26 @@ INSTANTIATE_TEST_SUITE_P(Request, RefusedRequest,
             "stateWithMore", "/callback?state={state}0&token=bad", 400, "Authentication Failed" },
         RefusedCase { "emptyState", "/callback?state=&token=bad", 400, "Authentication Failed" }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The page the browser shows speaks the application's language.
+TEST_F(BrowserSignIn, ThePageSpeaksTheApplicationsLanguage)
+{
+    QWidget root;
+    LocalizationScope language { &root, QLocale(QLocale::Portuguese, QLocale::Brazil) };
+    for (const auto &[query, heading, hint] :
+        { std::tuple { "&token=t0k", "Login realizado!",
+              "Você pode fechar esta aba e voltar ao aplicativo." },
+            std::tuple { "&error=access_denied", "Falha na autenticação",
+                "Ocorreu um erro. Tente novamente no aplicativo." } }) {
+        auto signIn = service.startExternalOAuth();
+        const HttpAnswer answer = fetch(listenerUrl("/callback?state={state}" + QByteArray(query)));
+        testsupport::awaitTask(std::move(signIn));
+        EXPECT_TRUE(answer.body.contains(QByteArray("<h1>") + heading + "</h1>"))
+            << answer.body.toStdString();
+        EXPECT_TRUE(answer.body.contains(hint)) << answer.body.toStdString();
+        EXPECT_TRUE(answer.body.contains(R"(<html lang="pt-BR">)")) << answer.body.toStdString();
+    }
+}
 
 TEST_F(BrowserSignIn, AStateFromAnotherSignInIsRefused)
 {

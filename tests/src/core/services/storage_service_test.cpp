@@ -67,14 +67,25 @@ TEST_F(StorageServiceTest, UploadsCarryOnlyTheTokenAndAccept)
     EXPECT_EQ(upload().part(u"folder"_s)->data, "punch");
 }
 
-TEST_F(StorageServiceTest, WithoutATokenTheUploadGoesBareAndARejectionNamesStatusAndBody)
+// A refusal reaches the user as the backend's words, typed by its status like any other
+// request's, never as the raw body of the answer.
+TEST_F(StorageServiceTest, WithoutATokenTheUploadGoesBareAndARejectionIsTheBackendsRefusal)
 {
-    server.script(
-        "POST", kUpload, ScriptedReply::bytes(401, R"({"message":"no"})", "application/json"));
-    EXPECT_EQ(failureOf(storage.uploadBytes("x", u"a.bin"_s, u"invoices"_s)),
-        uR"(Erro no upload: 401 - {"message":"no"})"_s);
+    server.script("POST", kUpload,
+        ScriptedReply::bytes(401, R"({"message":"Sign in again"})", "application/json"));
+    try {
+        awaitTask(storage.uploadBytes("x", u"a.bin"_s, u"invoices"_s));
+        ADD_FAILURE() << "a refused upload succeeded";
+    } catch (const UnauthorizedException &refusal) {
+        EXPECT_EQ(refusal.message(), u"Sign in again"_s);
+    }
     EXPECT_TRUE(upload().header("Authorization").isEmpty());
     EXPECT_EQ(upload().part(u"file"_s)->contentType, "application/octet-stream");
+
+    server.script("POST", kUpload,
+        ScriptedReply::bytes(413, R"({"message":"The file is too large"})", "application/json"));
+    EXPECT_EQ(failureOf(storage.uploadBytes("x", u"a.png"_s, u"punch"_s, "image/png")),
+        u"The file is too large"_s);
 }
 
 struct AnswerCase {
@@ -116,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, StorageAnswer,
         AnswerCase { "emptyPath", 200, { { "url", "u4" }, { "path", "" } }, "u4", "",
             "Upload response has no path" },
         AnswerCase { "urlNotText", 200, { { "url", 4 } }, "", "", "Upload response has no path" },
-        AnswerCase {
-            "rejected", 500, { { "url", "u5" } }, "", "", R"(Upload failed: 500 - {"url":"u5"})" }),
+        AnswerCase { "rejected", 500, { { "url", "u5" } }, "", "", "An error occurred" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(StorageServiceTest, CheckPhotosGoToTheirFolder)

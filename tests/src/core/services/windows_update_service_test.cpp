@@ -91,6 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Releases, InstallerAsset,
 TEST(UpdateSize, MegabytesWithOneDecimal)
 {
     EXPECT_EQ(fileSizeFormatted(5347737), u"5.1 MB"_s);
+    EXPECT_EQ(
+        fileSizeFormatted(5347737, QLocale(QLocale::Portuguese, QLocale::Brazil)), u"5,1 MB"_s);
+    EXPECT_EQ(fileSizeFormatted(5347737, QLocale(QLocale::Spanish)), u"5,1 MB"_s);
     EXPECT_EQ(fileSizeFormatted(std::nullopt), u""_s);
 }
 

@@ -43,4 +43,18 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReminderLabels,
         ReminderLabelCase { "failedSpanish", "es", {}, ReminderStatus::Failed, "Falló" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The room of a checklist reads in the user's language, never in one language for all.
+TEST(RoomTypeLabels, FollowTheCataloguesLanguage)
+{
+    const AppLocalizations english(u"en"_s);
+    const AppLocalizations portuguese(u"pt"_s);
+    const AppLocalizations spanish(u"es"_s);
+    EXPECT_EQ(roomTypeLabel(RoomType::Kitchen, english), u"Kitchen"_s);
+    EXPECT_EQ(roomTypeLabel(RoomType::Kitchen, portuguese), u"Cozinha"_s);
+    EXPECT_EQ(roomTypeLabel(RoomType::Kitchen, spanish), u"Cocina"_s);
+    EXPECT_EQ(roomTypeLabel(RoomType::Outdoor, english), u"Outdoor area"_s);
+    EXPECT_EQ(roomTypeLabel(RoomType::Bar, portuguese), u"Bar/Área Gourmet"_s);
+    EXPECT_EQ(roomTypeLabel(RoomType::Other, spanish), u"Otro"_s);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "presentation/common/company/company_country.h"
 #include "presentation/common/company/company_tax_l10n.h"
+#include "presentation/common/payments/payment_labels.h"
 
 #include "document_figures/document_figures.h"
 
@@ -219,11 +220,8 @@ QString paymentReceiptLine(const PaymentSummary &payment, const QuotePdfContext 
     }
     if (day)
         parts.append(context.date(*day));
-    QString method = payment.method;
-    method.replace(u'_', u' ');
-    method = method.trimmed();
-    if (!method.isEmpty())
-        parts.append(method.left(1).toUpper() + method.mid(1));
+    if (const QString method = payment.method.trimmed(); !method.isEmpty())
+        parts.append(paymentMethodLabel(method, context.l10n));
     if (payment.orderNumber && !payment.orderNumber->isEmpty())
         parts.append(*payment.orderNumber);
     if (payment.reference && !payment.reference->isEmpty())

@@ -85,14 +85,19 @@ void keepMutedText(QLabel *label)
     }
 }
 
-void keepAccentIcon(QLabel *label, const QString &name, int size, const QColor &accent)
+void keepIconColor(QLabel *label, const QString &name, int size, std::function<QColor()> color)
 {
-    const auto apply = [label, name, size, accent] {
-        label->setPixmap(ui::icon(name, readableAccent(accent), size).pixmap(size, size));
+    const auto apply = [label, name, size, color = std::move(color)] {
+        label->setPixmap(ui::icon(name, color(), size).pixmap(size, size));
     };
     apply();
     QObject::connect(
         &ui::ThemeController::instance(), &ui::ThemeController::themeChanged, label, apply);
+}
+
+void keepAccentIcon(QLabel *label, const QString &name, int size, const QColor &accent)
+{
+    keepIconColor(label, name, size, [accent] { return readableAccent(accent); });
 }
 
 void keepAccentText(QLabel *label, const QColor &accent)

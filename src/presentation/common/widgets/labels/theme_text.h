@@ -25,6 +25,9 @@ void keepTextColor(QLabel *label, std::function<QColor()> color);
 void keepMutedText(QLabel *label);
 /// Keeps the label's text in `readableAccent(accent)`, also after the theme changes.
 void keepAccentText(QLabel *label, const QColor &accent);
+/// Shows the icon `name` of `size` pixels in the label, in the colour `color` gives for the
+/// current theme, also after the theme changes.
+void keepIconColor(QLabel *label, const QString &name, int size, std::function<QColor()> color);
 /// Shows the icon `name` of `size` pixels in the label, drawn in `readableAccent(accent)` of
 /// the current theme, also after the theme changes.
 void keepAccentIcon(QLabel *label, const QString &name, int size, const QColor &accent);

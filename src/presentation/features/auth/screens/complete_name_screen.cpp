@@ -8,6 +8,7 @@
 #include "l10n/texts/network_and_sign_in.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/navigation/auth_routing.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"
 
 #include "state/widgets.h"
@@ -46,13 +47,16 @@ CompleteNameScreen::CompleteNameScreen(state::Scope &scope, QueryParameters quer
     auto *title = new QLabel(texts::completeProfile(l10n), this);
     title->setObjectName(u"completeNameTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleLarge));
-    title->setContentsMargins(ui::theme().spacing.page);
-    outer->addWidget(title);
+    // The bar's margins are the layout's: a label's own margins give way to the style sheet.
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(ui::theme().spacing.page);
+    bar->addWidget(title, 1);
+    outer->addLayout(bar);
     auto *body = new QWidget(this);
     outer->addWidget(body, 1);
     QVBoxLayout *column = addCentredColumn(body);
     auto *icon = new QLabel(body);
-    icon->setPixmap(ui::icon(u"person"_s, ui::theme().colors.primary, 80).pixmap(80, 80));
+    keepIconColor(icon, u"person"_s, 80, [] { return ui::theme().colors.primary; });
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *question = makeCentredText("title", body);

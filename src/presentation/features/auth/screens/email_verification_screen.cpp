@@ -19,6 +19,7 @@
 #include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -123,24 +124,26 @@ QWidget *EmailVerificationScreen::buildContent()
     _description->setObjectName(u"emailVerificationDescription"_s);
     column->addWidget(_description);
 
-    const ui::ColorScheme &colors = ui::theme().colors;
     _errorBox = new QFrame(page);
     _errorBox->setObjectName(u"emailVerificationErrorBox"_s);
     _errorBox->setAutoFillBackground(true);
-    QPalette palette = _errorBox->palette();
-    palette.setColor(QPalette::Window, colors.errorContainer);
-    palette.setColor(QPalette::WindowText, colors.onErrorContainer);
-    _errorBox->setPalette(palette);
     auto *errorRow = new QHBoxLayout(_errorBox);
     auto *errorIcon = new QLabel(_errorBox);
-    errorIcon->setPixmap(ui::icon(u"error_outline"_s, colors.error, 20).pixmap(20, 20));
+    keepIconColor(errorIcon, u"error_outline"_s, 20, [] { return ui::theme().colors.error; });
     errorRow->addWidget(errorIcon, 0, Qt::AlignTop);
     _errorText = new QLabel(_errorBox);
     _errorText->setObjectName(u"emailVerificationError"_s);
     _errorText->setWordWrap(true);
-    setTextColor(_errorText, colors.onErrorContainer);
+    keepTextColor(_errorText, [] { return ui::theme().colors.onErrorContainer; });
     errorRow->addWidget(_errorText, 1);
     column->addWidget(_errorBox);
+    paintErrorBox();
+    // The box and the badge are drawn in the theme's colours of the moment: a new theme draws
+    // them again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        paintErrorBox();
+        renderBadge();
+    });
 
     _continue = new ui::Button(texts::continueLabel(l10n), ui::Button::Variant::Filled, page);
     _continue->setObjectName(u"emailVerificationContinue"_s);
@@ -198,6 +201,15 @@ void EmailVerificationScreen::render()
     _send.button()->setEnabled(!_resending && _cooldown <= 0);
     router::Router *router = routerOf(this);
     _back->setVisible(!_loading && router && router->canPop());
+}
+
+void EmailVerificationScreen::paintErrorBox()
+{
+    const ui::ColorScheme &colors = ui::theme().colors;
+    QPalette palette = _errorBox->palette();
+    palette.setColor(QPalette::Window, colors.errorContainer);
+    palette.setColor(QPalette::WindowText, colors.onErrorContainer);
+    _errorBox->setPalette(palette);
 }
 
 void EmailVerificationScreen::renderBadge()

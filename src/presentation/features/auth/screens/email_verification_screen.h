@@ -42,6 +42,7 @@ private:
     QWidget *buildContent();
     void render();
     void renderBadge();
+    void paintErrorBox();
 
     void startCheck();
     QCoro::Task<> checkStatus();

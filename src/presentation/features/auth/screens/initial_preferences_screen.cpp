@@ -17,6 +17,7 @@
 #include "presentation/common/providers/locale_provider.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/flow_layout.h"
 
 #include "ui/buttons/button.h"
@@ -163,7 +164,7 @@ ui::Card *preferenceCard(
     auto *card = new ui::Card(ui::Card::Variant::Outlined, parent);
     auto *header = new QHBoxLayout;
     auto *icon = new QLabel(card);
-    icon->setPixmap(ui::icon(iconName, ui::theme().colors.primary, 20).pixmap(20, 20));
+    keepIconColor(icon, iconName, 20, [] { return ui::theme().colors.primary; });
     header->addWidget(icon);
     auto *label = new QLabel(title, card);
     QFont bold = ui::theme().font(ui::theme().text.titleSmall);
@@ -239,7 +240,7 @@ QWidget *InitialPreferencesScreen::buildForm()
     QVBoxLayout *column = addCentredColumn(page, 560);
 
     auto *icon = new QLabel(page);
-    icon->setPixmap(ui::icon(u"settings"_s, ui::theme().colors.primary, 64).pixmap(64, 64));
+    keepIconColor(icon, u"settings"_s, 64, [] { return ui::theme().colors.primary; });
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *title = makeCentredText("headline", page);

@@ -11,6 +11,7 @@
 #include "presentation/common/navigation/auth_routing.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/sign_in/sign_in_validators.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/sign_in/auth_notices.h"
 
 #include "ui/buttons/button.h"
@@ -38,7 +39,7 @@ QWidget *successPage(QWidget *screen)
     column->addStretch();
     column->addWidget(makeProductLogo(page));
     auto *icon = new QLabel(page);
-    icon->setPixmap(ui::icon(u"check_circle"_s, ui::theme().colors.primary, 80).pixmap(80, 80));
+    keepIconColor(icon, u"check_circle"_s, 80, [] { return ui::theme().colors.primary; });
     icon->setAlignment(Qt::AlignCenter);
     column->addWidget(icon);
     auto *title = makeCentredText("headline", page);
@@ -49,6 +50,7 @@ QWidget *successPage(QWidget *screen)
     column->addWidget(message);
     auto *back = new ui::Button(texts::backToLogin(l10n), ui::Button::Variant::Filled, page);
     back->setObjectName(u"backToLoginButton"_s);
+    back->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     column->addWidget(back);
     column->addStretch();
     QObject::connect(
@@ -76,6 +78,7 @@ ResetPasswordScreen::ResetPasswordScreen(
     _password->setObjectName(u"resetNewPassword"_s);
     _confirmation->setObjectName(u"resetConfirmPassword"_s);
     _reset.button()->setObjectName(u"resetPasswordButton"_s);
+    _reset.button()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _reset.setLabel(texts::resetPassword(l10n));
 
     _email->setPrefixIcon(u"email"_s);

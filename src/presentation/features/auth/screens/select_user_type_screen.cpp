@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +50,7 @@ QList<TypeCard> typeCards()
 }
 
 constexpr int kShownBenefits = 4;
+constexpr int kUnfoldMs = 200;
 
 // A card that reports a click on any part of it.
 class ClickableCard : public QFrame {
@@ -141,6 +143,7 @@ SelectUserTypeScreen::SelectUserTypeScreen(
     setObjectName(u"selectUserTypeScreen"_s);
     _skip->setObjectName(u"userTypeSkip"_s);
     _continue.button()->setObjectName(u"userTypeContinue"_s);
+    _continue.button()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     _continue.setLabel(texts::continueLabel(l10n));
 
     auto *outer = new QVBoxLayout(this);
@@ -187,6 +190,7 @@ SelectUserTypeScreen::SelectUserTypeScreen(
 
 void SelectUserTypeScreen::select(UserType type)
 {
+    const bool changed = !_cards.isEmpty() && type != _selected;
     _selected = type;
     auto *cards = findChild<QVBoxLayout *>(u"userTypeCards"_s);
     for (QWidget *card : std::as_const(_cards)) {
@@ -202,6 +206,31 @@ void SelectUserTypeScreen::select(UserType type)
         cards->addWidget(widget);
         _cards << widget;
     }
+    if (changed)
+        unfoldSelected();
+}
+
+void SelectUserTypeScreen::unfoldSelected()
+{
+    QWidget *selected = nullptr;
+    int folded = 0;
+    for (QWidget *card : std::as_const(_cards)) {
+        if (card->property("selected").toBool())
+            selected = card;
+        else
+            folded = card->sizeHint().height();
+    }
+    if (!selected)
+        return;
+    // The chosen card opens on its benefits, as the one before it closed.
+    auto *unfold = new QPropertyAnimation(selected, "maximumHeight", selected);
+    unfold->setDuration(kUnfoldMs);
+    unfold->setEasingCurve(QEasingCurve::InOutCubic);
+    unfold->setStartValue(folded);
+    unfold->setEndValue(selected->sizeHint().height());
+    connect(unfold, &QPropertyAnimation::finished, selected,
+        [selected] { selected->setMaximumHeight(QWIDGETSIZE_MAX); });
+    unfold->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void SelectUserTypeScreen::render(const AuthState &state)

@@ -28,6 +28,7 @@ public:
 
 private:
     void select(UserType type);
+    void unfoldSelected();
     void render(const AuthState &state);
     QString destination() const;
     QCoro::Task<> handleContinue();

@@ -112,8 +112,7 @@ void InvoiceCommunicationCard::render()
     }
     const QList<InvoiceCommunication> entries
         = invoiceCommunications(emails.hasValue() ? emails.value() : QList<EmailLog>(),
-            messages.hasValue() ? messages.value() : QList<SmsLog>(), _invoice,
-            texts::paymentPageOpened(l10n));
+            messages.hasValue() ? messages.value() : QList<SmsLog>(), _invoice, l10n);
     for (const InvoiceCommunication &entry : entries)
         _body->addWidget(entryRow(entry));
     if (entries.isEmpty())

@@ -1,9 +1,12 @@
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
 
+#include "data/labels/mail_labels.h"
 #include "data/models/administration/email_log.h"
 #include "data/models/administration/sms_log.h"
 #include "data/models/projects/project.h"
 #include "document_figures/document_figures.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
 
 #include <QHash>
 
@@ -196,7 +199,7 @@ documentfigures::Settlement invoiceSettlement(const Invoice &invoice)
 }
 
 QList<InvoiceCommunication> invoiceCommunications(const QList<EmailLog> &emails,
-    const QList<SmsLog> &messages, const Invoice &invoice, const QString &pageOpenedTitle)
+    const QList<SmsLog> &messages, const Invoice &invoice, const AppLocalizations &l10n)
 {
     using Kind = InvoiceCommunication::Kind;
     QList<InvoiceCommunication> entries;
@@ -213,7 +216,7 @@ QList<InvoiceCommunication> invoiceCommunications(const QList<EmailLog> &emails,
     if (invoice.firstViewedAt) {
         entries << InvoiceCommunication { .kind = Kind::viewed,
             .status = u"opened"_s,
-            .title = pageOpenedTitle,
+            .title = texts::paymentPageOpened(l10n),
             .subtitle = invoice.viewCount >= 2 ? u"%1×"_s.arg(invoice.viewCount) : QString(),
             .date = invoice.lastViewedAt.value_or(*invoice.firstViewedAt),
             .id = u"payment-view"_s };
@@ -222,7 +225,7 @@ QList<InvoiceCommunication> invoiceCommunications(const QList<EmailLog> &emails,
         entries << InvoiceCommunication { .kind = Kind::sms,
             .status = log.status,
             .title = log.recipientPhone,
-            .subtitle = log.type,
+            .subtitle = smsTypeLabel(log.type, l10n),
             .date = log.sentAt.value_or(log.createdAt),
             .id = log.id,
             .error = log.errorMessage.value_or(QString()) };

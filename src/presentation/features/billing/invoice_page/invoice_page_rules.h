@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class AppLocalizations;
 struct EmailLog;
 struct Project;
 struct SmsLog;
@@ -140,10 +141,10 @@ struct InvoiceCommunication {
     bool operator==(const InvoiceCommunication &) const = default;
 };
 
-/// The e-mails, text messages and openings of the payment page, newest first;
-/// `pageOpenedTitle` names the opening of the payment page.
+/// The e-mails, text messages (each under its kind) and openings of the payment page, newest
+/// first, in the catalogue's language.
 [[nodiscard]] QList<InvoiceCommunication> invoiceCommunications(const QList<EmailLog> &emails,
-    const QList<SmsLog> &messages, const Invoice &invoice, const QString &pageOpenedTitle);
+    const QList<SmsLog> &messages, const Invoice &invoice, const AppLocalizations &l10n);
 
 /// The due date of an instalment added after one due on `last`: a month later, on the last
 /// day of a shorter month (31 January gives the end of February).

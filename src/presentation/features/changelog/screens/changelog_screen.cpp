@@ -11,6 +11,8 @@
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/settings/user_settings_provider.h"
+#include "presentation/common/shell/app_scaffold.h"
+#include "presentation/common/shell/shell_navigation.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/features/changelog/providers/changelog_interactions_holder.h"
 #include "presentation/features/changelog/widgets/changelog_entry_card.h"
@@ -18,6 +20,7 @@
 
 #include "state/widgets.h"
 #include "ui/buttons/switch.h"
+#include "ui/card.h"
 #include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
 #include "ui/theme.h"
@@ -53,6 +56,7 @@ ChangelogScreen::ChangelogScreen(
     , _service(std::move(service))
     , _interactions(new ChangelogInteractionsHolder(scope, this))
     , _title(new QLabel(this))
+    , _titleRow(new QHBoxLayout)
     , _pages(new QStackedWidget(this))
     , _loader(new ui::CircularProgress(this))
     , _empty(new EmptyState({ .icon = u"auto_awesome"_s, .iconColor = kSparkleBlue }, this))
@@ -81,7 +85,9 @@ ChangelogScreen::ChangelogScreen(
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme.spacing.page);
-    layout->addWidget(_title);
+    _titleRow->setSpacing(theme.spacing.xs);
+    _titleRow->addWidget(_title, 1);
+    layout->addLayout(_titleRow);
     layout->addWidget(_pages, 1);
 
     connect(_interactions, &ChangelogInteractionsHolder::changed, this,
@@ -115,15 +121,12 @@ void ChangelogScreen::showEntries(const QList<ChangelogEntry> &entries)
         _pages->setCurrentIndex(changelogEmptyPage);
         return;
     }
-    _listLayout->addWidget(popupSettingCard());
+    _popupCard = popupSettingCard();
+    addCentred(_popupCard);
     for (qsizetype i = 0; i < entries.size(); ++i) {
         auto *card = new ChangelogEntryCard(entries.at(i), i == 0, _list);
         _cards.append(card);
-        auto *centred = new QHBoxLayout;
-        centred->addStretch();
-        centred->addWidget(card, 100);
-        centred->addStretch();
-        _listLayout->addLayout(centred);
+        addCentred(card);
         connect(card->panel(), &ChangelogInteractionPanel::reactionRequested, this,
             [this, card](const QString &reaction) { react(card, reaction); });
         connect(card->panel(), &ChangelogInteractionPanel::commentRequested, this,
@@ -135,14 +138,24 @@ void ChangelogScreen::showEntries(const QList<ChangelogEntry> &entries)
     _pages->setCurrentIndex(changelogListPage);
 }
 
+void ChangelogScreen::addCentred(QWidget *card)
+{
+    auto *centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addWidget(card, 100);
+    centred->addStretch();
+    _listLayout->addLayout(centred);
+}
+
 QWidget *ChangelogScreen::popupSettingCard()
 {
     const ui::Theme &theme = ui::theme();
-    auto *card = new QWidget(_list);
+    auto *card = new ui::Card(ui::Card::Variant::Outlined, _list);
     card->setObjectName(u"whatsNewPopupCard"_s);
     auto *icon = new QLabel(card);
     icon->setPixmap(ui::icon(u"campaign"_s, theme.colors.primary, 24).pixmap(24, 24));
     _popupTitle = new QLabel(card);
+    _popupTitle->setWordWrap(true);
     _popupHint = new QLabel(card);
     _popupHint->setWordWrap(true);
     keepMutedText(_popupHint);
@@ -152,7 +165,8 @@ QWidget *ChangelogScreen::popupSettingCard()
     auto *texts = new QVBoxLayout;
     texts->addWidget(_popupTitle);
     texts->addWidget(_popupHint);
-    auto *row = new QHBoxLayout(card);
+    auto *row = new QHBoxLayout;
+    card->contentLayout()->addLayout(row);
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
     row->addWidget(_popupSwitch, 0, Qt::AlignVCenter);
@@ -223,6 +237,22 @@ void ChangelogScreen::updateWidths()
     const int widest = width() >= kCardLimitWindow ? kWidestCard : QWIDGETSIZE_MAX;
     for (ChangelogEntryCard *card : std::as_const(_cards))
         card->setMaximumWidth(widest);
+    if (_popupCard)
+        _popupCard->setMaximumWidth(widest);
+}
+
+// A narrow window has no side navigation: the title row then leads with the drawer's button.
+void ChangelogScreen::updateMenuButton()
+{
+    if (window()->width() >= shellnav::kSideNavigationWidth) {
+        delete _menuButton;
+        return;
+    }
+    if (_menuButton)
+        return;
+    _menuButton = AppScaffold::mobileMenuButton(this);
+    if (_menuButton)
+        _titleRow->insertWidget(0, _menuButton);
 }
 
 void ChangelogScreen::retranslate()
@@ -240,6 +270,7 @@ void ChangelogScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     updateWidths();
+    updateMenuButton();
 }
 
 void ChangelogScreen::changeEvent(QEvent *event)

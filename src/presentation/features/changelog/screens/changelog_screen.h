@@ -5,6 +5,7 @@
 #include "state/subscription.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -12,6 +13,7 @@
 class ChangelogEntryCard;
 class ChangelogInteractionsHolder;
 class EmptyState;
+class QHBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
@@ -45,8 +47,10 @@ private:
     void loadEntries();
     void showEntries(const QList<ChangelogEntry> &entries);
     QWidget *popupSettingCard();
+    void addCentred(QWidget *card);
     void refreshSummaries();
     void updateWidths();
+    void updateMenuButton();
     void react(ChangelogEntryCard *card, const QString &reaction);
     void comment(ChangelogEntryCard *card, const QString &text);
     void retranslate();
@@ -55,11 +59,14 @@ private:
     std::unique_ptr<ChangelogService> _service;
     ChangelogInteractionsHolder *_interactions;
     QLabel *_title;
+    QHBoxLayout *_titleRow;
+    QPointer<QWidget> _menuButton;
     QStackedWidget *_pages;
     ui::CircularProgress *_loader;
     EmptyState *_empty;
     QWidget *_list;
     QVBoxLayout *_listLayout;
+    QWidget *_popupCard = nullptr;
     QLabel *_popupTitle = nullptr;
     QLabel *_popupHint = nullptr;
     ui::Switch *_popupSwitch = nullptr;

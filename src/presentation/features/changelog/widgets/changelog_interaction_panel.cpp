@@ -2,6 +2,8 @@
 
 #include "core/theme/argb.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/readable_color.h"
+#include "presentation/common/widgets/fields/plain_text_limit.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/theme_controller.h"
 
@@ -17,13 +19,13 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/icons.h"
 #include "ui/progress/circular_progress.h"
-#include "ui/text_field.h"
+#include "ui/text_area.h"
 #include "ui/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,6 +37,8 @@ namespace {
 const QColor kLikeAccent = argb(fixedcolors::kForest);
 const QColor kDislikeAccent = argb(fixedcolors::kBrick);
 constexpr int kSaveSpinnerSize = 16;
+// The comment field has room for this many lines; a longer comment scrolls.
+constexpr int kCommentLines = 3;
 
 ui::CircularProgress *smallSpinner(QWidget *parent)
 {
@@ -48,7 +52,10 @@ ui::CircularProgress *smallSpinner(QWidget *parent)
 void styleReaction(ui::Button *button, bool active, const QColor &accent, const QString &icon)
 {
     button->setVariant(active ? ui::Button::Variant::Tonal : ui::Button::Variant::Outlined);
-    button->setContentColor(active ? accent : ui::theme().colors.onSurfaceVariant);
+    // The accent on the button's own fill, darkened or lightened where it would not read there.
+    button->setContentColor(active
+            ? ReadableColor::readableOn(readableAccent(accent), button->containerColor())
+            : ui::theme().colors.onSurfaceVariant);
     button->setIconName(icon);
 }
 
@@ -61,7 +68,7 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
     , _dislike(new ui::Button(QString(), ui::Button::Variant::Outlined, this))
     , _reactionSpinner(smallSpinner(this))
     , _comments(new QLabel(this))
-    , _comment(new ui::TextField(QString(), this))
+    , _comment(new ui::TextArea(QString(), kCommentLines, this))
     , _send(new ui::IconButton(u"send"_s, ui::IconButton::Variant::Standard, this))
     , _commentSpinner(smallSpinner(this))
     , _feedbackLine(new QLabel(this))
@@ -74,7 +81,6 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
     _comment->setObjectName(u"changelogComment"_s);
     _send->setObjectName(u"changelogSendComment"_s);
     _feedbackLine->setObjectName(u"changelogCommentFeedback"_s);
-    _comment->lineEdit()->setMaxLength(kLongestComment);
     _feedbackTimer->setSingleShot(true);
     _feedbackTimer->setInterval(4s);
 
@@ -83,16 +89,29 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
     keepMutedText(_comments);
     _feedbackLine->setFont(theme.font(theme.text.bodySmall));
 
+    // The question and the comment count stand as tall as the buttons, centred beside them,
+    // and the count keeps its icon when the row wraps.
+    const int rowHeight = _like->sizeHint().height();
+    _question->setMinimumHeight(rowHeight);
+    _question->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *commentCount = new QWidget(this);
+    commentCount->setMinimumHeight(rowHeight);
+    auto *commentIcon = new QLabel(commentCount);
+    commentIcon->setPixmap(
+        ui::icon(u"chat_bubble_outline"_s, theme.colors.onSurfaceVariant, 18).pixmap(18, 18));
+    _comments->setParent(commentCount);
+    auto *countRow = new QHBoxLayout(commentCount);
+    countRow->setContentsMargins(0, 0, 0, 0);
+    countRow->setSpacing(theme.spacing.xs);
+    countRow->addWidget(commentIcon, 0, Qt::AlignVCenter);
+    countRow->addWidget(_comments, 0, Qt::AlignVCenter);
+
     auto *reactions = new ui::FlowLayout(nullptr, theme.spacing.sm);
     reactions->addWidget(_question);
     reactions->addWidget(_like);
     reactions->addWidget(_dislike);
     reactions->addWidget(_reactionSpinner);
-    auto *commentIcon = new QLabel(this);
-    commentIcon->setPixmap(
-        ui::icon(u"chat_bubble_outline"_s, theme.colors.onSurfaceVariant, 18).pixmap(18, 18));
-    reactions->addWidget(commentIcon);
-    reactions->addWidget(_comments);
+    reactions->addWidget(commentCount);
 
     auto *commentRow = new QHBoxLayout;
     commentRow->addWidget(_comment, 1);
@@ -108,12 +127,15 @@ ChangelogInteractionPanel::ChangelogInteractionPanel(QWidget *parent)
 
     connect(_like, &ui::Button::clicked, this, [this] { emit reactionRequested(u"like"_s); });
     connect(_dislike, &ui::Button::clicked, this, [this] { emit reactionRequested(u"dislike"_s); });
-    connect(_comment, &ui::TextField::textChanged, this, [this] { updateControls(); });
-    connect(
-        _comment, &ui::TextField::returnPressed, this, &ChangelogInteractionPanel::submitComment);
+    connect(_comment, &ui::TextArea::textChanged, this, [this] {
+        keepPlainTextWithin(_comment->textEdit(), kLongestComment);
+        updateControls();
+    });
     connect(_send, &ui::IconButton::clicked, this, &ChangelogInteractionPanel::submitComment);
-    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
-        &ChangelogInteractionPanel::retranslate);
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this, [this] {
+        updateControls();
+        retranslate();
+    });
     connect(_feedbackTimer, &QTimer::timeout, this, [this] {
         _feedback = Feedback::none;
         retranslate();
@@ -131,7 +153,7 @@ void ChangelogInteractionPanel::setSummary(
     if (!_submitted && stored != _lastAppliedComment) {
         _lastAppliedComment = stored;
         _comment->setText(stored);
-        _comment->lineEdit()->end(false);
+        _comment->textEdit()->moveCursor(QTextCursor::End);
     }
     updateControls();
     retranslate();
@@ -143,7 +165,7 @@ void ChangelogInteractionPanel::showCommentResult(bool saved)
     _lastAppliedComment = stored;
     if (saved) {
         _comment->setText(stored);
-        _comment->lineEdit()->end(false);
+        _comment->textEdit()->moveCursor(QTextCursor::End);
     }
     _submitted.reset();
     _feedback = saved ? Feedback::saved : Feedback::failed;
@@ -176,7 +198,7 @@ void ChangelogInteractionPanel::updateControls()
     _like->setEnabled(!_savingReaction);
     _dislike->setEnabled(!_savingReaction);
     _reactionSpinner->setVisible(_savingReaction);
-    _comment->lineEdit()->setReadOnly(_savingComment);
+    _comment->textEdit()->setReadOnly(_savingComment);
     _commentSpinner->setVisible(_savingComment);
     _send->setVisible(!_savingComment);
     _send->setEnabled(canSubmitComment());

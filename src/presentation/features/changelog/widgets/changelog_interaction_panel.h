@@ -13,7 +13,7 @@ namespace ui {
 class Button;
 class CircularProgress;
 class IconButton;
-class TextField;
+class TextArea;
 } // namespace ui
 
 /// The foot of a release card: like and dislike with their counts, the number of comments, and
@@ -58,7 +58,7 @@ private:
     ui::Button *_dislike;
     ui::CircularProgress *_reactionSpinner;
     QLabel *_comments;
-    ui::TextField *_comment;
+    ui::TextArea *_comment;
     ui::IconButton *_send;
     ui::CircularProgress *_commentSpinner;
     QLabel *_feedbackLine;

@@ -4,12 +4,12 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/layout_editor.h"
 #include "l10n/texts/layout_editor_panels.h"
+#include "presentation/common/widgets/fields/plain_text_limit.h"
 
 #include "ui/buttons/button.h"
 #include "ui/text_area.h"
 
 #include <QPlainTextEdit>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -53,17 +53,7 @@ LayoutNoteDialog::LayoutNoteDialog(const QString &title, const QString &initial,
 void LayoutNoteDialog::keepWithinLimit()
 {
     QPlainTextEdit *edit = _field->textEdit();
-    const QString text = edit->toPlainText();
-    if (text.size() > kMaxLength) {
-        // What was just typed or pasted ends at the cursor: the part past the limit goes.
-        const qsizetype overflow = text.size() - kMaxLength;
-        const qsizetype end = std::max<qsizetype>(edit->textCursor().position(), overflow);
-        const QSignalBlocker quiet(_field);
-        edit->setPlainText(text.left(end - overflow) + text.mid(end));
-        QTextCursor at = edit->textCursor();
-        at.setPosition(int(end - overflow));
-        edit->setTextCursor(at);
-    }
+    keepPlainTextWithin(edit, kMaxLength);
     _field->setHelperText(
         texts::layNoteCount(pageTexts(this), int(edit->toPlainText().size()), kMaxLength));
 }

@@ -22,6 +22,7 @@
 #include "presentation/common/notifications/notifications_provider.h"
 #include "presentation/common/widgets/rows/swipe_to_delete_row.h"
 #include "presentation/common/widgets/status/empty_state.h"
+#include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/notifications/screens/notification_groups.h"
 #include "presentation/features/notifications/widgets/notification_tab_bar.h"
 #include "presentation/features/notifications/widgets/notification_tile.h"
@@ -105,6 +106,8 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
     _scroll->setObjectName(u"notificationList"_s);
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
+    // The card's surface and rounded corners show through the list.
+    _scroll->viewport()->setAutoFillBackground(false);
 
     const ui::Theme &theme = ui::theme();
     _title->setFont(theme.font(theme.text.titleLarge));
@@ -128,8 +131,9 @@ NotificationsScreen::NotificationsScreen(state::Scope &scope, QWidget *parent)
     _body->insertWidget(readEmptyPage, _readEmpty);
     _body->insertWidget(notificationListPage, _scroll);
     _contentLayout->setContentsMargins(0, 0, 0, 0);
-    _contentLayout->addWidget(_tabs);
-    _contentLayout->addWidget(_body, 1);
+    auto *card = new TabbedListCard(_tabs, _body, _content);
+    card->setObjectName(u"notificationsCard"_s);
+    _contentLayout->addWidget(card, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(theme.spacing.page);
@@ -236,6 +240,7 @@ void NotificationsScreen::fillList(const QList<AppNotification> &shown)
     layout->addStretch();
     delete _scroll->takeWidget();
     _scroll->setWidget(list);
+    list->setAutoFillBackground(false); // the scroll area turns it on
     _scroll->verticalScrollBar()->setValue(position);
 }
 

@@ -7,6 +7,7 @@
 #include "l10n/page_texts.h"
 #include "presentation/common/notifications/notification_kind_icon.h"
 #include "presentation/common/notifications/notification_kind_style.h"
+#include "presentation/common/widgets/labels/highlighted_text.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/notifications/widgets/access_request_actions.h"
@@ -80,7 +81,10 @@ NotificationTile::NotificationTile(
     setCursor(Qt::PointingHandCursor);
     const ui::Theme &theme = ui::theme();
 
-    auto *title = new QLabel(displayTitle(_notification.title), this);
+    // At most two lines, the second ending in an ellipsis where the title goes on.
+    auto *title = new HighlightedText(this);
+    title->setMarkedText(displayTitle(_notification.title), {}, {});
+    title->setMaximumLines(2);
     title->setObjectName(u"notificationTitle"_s);
     title->setWordWrap(true);
     QFont titleFont = theme.font(theme.text.bodyLarge);

@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +41,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kButtonHeight = 56;
+constexpr int kSlideMs = 300;
 
 std::optional<QString> membershipCompanyId(const AuthState &session)
 {
@@ -108,6 +110,7 @@ FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWid
     , _position(new QLabel(this))
     , _skip(new ui::Button(texts::skip(pageTexts(this)), ui::Button::Variant::Text, this))
     , _pages(new QStackedWidget(this))
+    , _slide(new QPropertyAnimation(this))
     , _dots(new PageDots(int(_steps.size()) + 2, this))
     , _next(new ui::Button({}, ui::Button::Variant::Filled, this))
 {
@@ -123,6 +126,8 @@ FabricatorOnboardingScreen::FabricatorOnboardingScreen(state::Scope &scope, QWid
     _position->setObjectName(u"onboardingPosition"_s);
     _skip->setObjectName(u"onboardingSkip"_s);
     _pages->setObjectName(u"onboardingPages"_s);
+    _slide->setDuration(kSlideMs);
+    _slide->setEasingCurve(QEasingCurve::InOutCubic);
     _dots->setObjectName(u"onboardingDots"_s);
     _next->setObjectName(u"onboardingNext"_s);
     _next->setMinimumHeight(kButtonHeight);
@@ -205,7 +210,21 @@ void FabricatorOnboardingScreen::showPage(int index)
         _pages->removeWidget(placeholder);
         placeholder->deleteLater();
     }
+    const int from = _pages->currentIndex();
+    // A slide still running ends where it was going, so that no page is left aside.
+    if (_slide->state() == QAbstractAnimation::Running)
+        _slide->setCurrentTime(_slide->duration());
     _pages->setCurrentIndex(index);
+    if (index != from && _pages->isVisible()) {
+        // The new page comes in from the side it lies on, as a swipe would bring it.
+        QWidget *page = _pages->currentWidget();
+        const int side = index > from ? 1 : -1;
+        _slide->setTargetObject(page);
+        _slide->setPropertyName("pos");
+        _slide->setStartValue(QPoint(side * _pages->width(), 0));
+        _slide->setEndValue(QPoint(0, 0));
+        _slide->start();
+    }
     _back->setVisible(index > 0);
     _position->setText(u"%1 / %2"_s.arg(index + 1).arg(_pages->count()));
     _dots->setCurrent(index);

@@ -16,6 +16,7 @@
 class FeaturePickerPage;
 class PageDots;
 class QLabel;
+class QPropertyAnimation;
 class QStackedWidget;
 
 namespace ui {
@@ -63,6 +64,7 @@ private:
     QLabel *_position;
     ui::Button *_skip;
     QStackedWidget *_pages;
+    QPropertyAnimation *_slide;
     FeaturePickerPage *_picker = nullptr;
     QWidget *_picks = nullptr;
     PageDots *_dots;

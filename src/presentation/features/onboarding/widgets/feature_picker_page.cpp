@@ -2,11 +2,13 @@
 
 #include "l10n/app_localizations.h"
 #include "l10n/texts/import_dashboard_onboarding_facilities.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/features/onboarding/widgets/onboarding_heading.h"
 
 #include "ui/card.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,12 +42,11 @@ protected:
     }
 };
 
-QLabel *makeIcon(const QString &name, const QColor &color, QWidget *parent)
+QLabel *makeIcon(const QString &name, QWidget *parent)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(u"featureTileIcon"_s);
-    icon->setPixmap(
-        ui::icon(name, color, kPickerIconSize).pixmap(kPickerIconSize, kPickerIconSize));
+    keepIconColor(icon, name, kPickerIconSize, [] { return ui::theme().colors.primary; });
     return icon;
 }
 
@@ -58,7 +59,7 @@ ui::Card *makeTile(const AppLocalizations &l10n, const FeatureInterest &entry, Q
     tile->setFocusPolicy(Qt::StrongFocus);
     tile->setAccessibleName(entry.title);
     auto *row = new QHBoxLayout;
-    row->addWidget(makeIcon(entry.icon, theme.colors.primary, tile), 0, Qt::AlignTop);
+    row->addWidget(makeIcon(entry.icon, tile), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     auto *head = new QHBoxLayout;
     auto *title = new QLabel(entry.title, tile);
@@ -78,7 +79,7 @@ ui::Card *makeTile(const AppLocalizations &l10n, const FeatureInterest &entry, Q
     auto *description = new QLabel(entry.description, tile);
     description->setWordWrap(true);
     description->setFont(theme.font(theme.text.bodySmall));
-    description->setStyleSheet(u"color: %1"_s.arg(theme.colors.onSurfaceVariant.name()));
+    keepMutedText(description);
     texts->addWidget(description);
     row->addLayout(texts, 1);
     auto *check = new QLabel(tile);
@@ -114,8 +115,8 @@ FeaturePickerPage::FeaturePickerPage(
     for (const FeatureInterestGroup group : kFeatureInterestGroups) {
         auto *heading = new QLabel(featureInterestGroupLabel(group, l10n), body);
         heading->setFont(theme.font(theme.text.titleSmall));
-        heading->setStyleSheet(u"color: %1; margin-top: %2px;"_s.arg(
-            theme.colors.primary.name(), QString::number(theme.spacing.md)));
+        heading->setContentsMargins(0, theme.spacing.md, 0, 0);
+        keepTextColor(heading, [] { return ui::theme().colors.primary; });
         column->addWidget(heading);
         for (const FeatureInterest &entry : catalog) {
             if (entry.group != group)
@@ -128,10 +129,14 @@ FeaturePickerPage::FeaturePickerPage(
     }
     column->addStretch();
     showSelection({});
+    // The marks are drawn in the theme's colours of the moment: a new theme draws them again.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        [this] { showSelection(_selected); });
 }
 
 void FeaturePickerPage::showSelection(const QStringList &selected)
 {
+    _selected = selected;
     for (auto tile = _tiles.cbegin(); tile != _tiles.cend(); ++tile)
         paintSelection(tile.value(), selected.contains(tile.key()));
 }

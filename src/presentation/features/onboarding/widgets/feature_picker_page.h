@@ -29,4 +29,5 @@ signals:
 
 private:
     QHash<QString, ui::Card *> _tiles;
+    QStringList _selected;
 };

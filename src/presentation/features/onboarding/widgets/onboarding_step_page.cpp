@@ -4,6 +4,7 @@
 #include "core/theme/fixed_colors.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/sign_in/auth_page_layout.h"
 
 #include "ui/card.h"
@@ -27,8 +28,8 @@ QLabel *makeEmblem(const FabricatorOnboardingStep &step, QWidget *parent)
     emblem->setObjectName(u"onboardingStepEmblem"_s);
     emblem->setFixedSize(kStepEmblemSize, kStepEmblemSize);
     emblem->setAlignment(Qt::AlignCenter);
-    emblem->setPixmap(
-        ui::icon(step.icon, step.color, kEmblemIconSize).pixmap(kEmblemIconSize, kEmblemIconSize));
+    // The accent as drawn on the theme of the moment: the navy steps stay visible on a dark one.
+    keepAccentIcon(emblem, step.icon, kEmblemIconSize, step.color);
     emblem->setStyleSheet(u"#onboardingStepEmblem { border-radius: %1px; background: "
                           "qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3); }"_s
                               .arg(kStepEmblemSize / 2)
@@ -44,7 +45,7 @@ ui::Card *makeFeatureCard(const FabricatorOnboardingStep &step, QWidget *parent)
     for (const QString &feature : step.features) {
         auto *row = new QHBoxLayout;
         auto *tick = new QLabel(card);
-        tick->setPixmap(ui::icon(u"check"_s, step.color, 18).pixmap(18, 18));
+        keepAccentIcon(tick, u"check"_s, 18, step.color);
         row->addWidget(tick);
         auto *text = new QLabel(feature, card);
         text->setObjectName(u"onboardingStepFeature"_s);
@@ -109,7 +110,7 @@ OnboardingStepPage::OnboardingStepPage(const FabricatorOnboardingStep &step, QWi
     QLabel *description = makeCentredText("body", body);
     description->setText(step.description);
     description->setObjectName(u"onboardingStepDescription"_s);
-    description->setStyleSheet(u"color: %1"_s.arg(theme.colors.onSurfaceVariant.name()));
+    keepMutedText(description);
     column->addWidget(description);
     if (!step.features.isEmpty())
         column->addWidget(makeFeatureCard(step, body));

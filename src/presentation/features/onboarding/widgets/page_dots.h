@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
-/// A row of dots, one per page; the current one wider and in the full primary colour.
+class QVariantAnimation;
+
+/// A row of dots, one per page; the current one wider and in the full primary colour, the
+/// change from one to the next drawn over 200 ms.
 class PageDots : public QWidget {
     Q_OBJECT
 
@@ -19,4 +22,6 @@ protected:
 private:
     int _count;
     int _current = 0;
+    int _previous = 0;
+    QVariantAnimation *_change;
 };

@@ -30,12 +30,3 @@ QCoro::Task<QString> DeliveryCheckWrites::recordDelivery(
     auto recording = source->recordDelivery(std::move(orderId), std::move(delivery));
     co_return co_await std::move(recording);
 }
-
-QCoro::Task<> DeliveryCheckWrites::markDelivered(QString orderId)
-{
-    const auto source = read(fulfillmentDataSourceProvider);
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    fields["order_status"] = "delivered";
-    auto updating = source->update(std::move(orderId), std::move(fields));
-    co_await std::move(updating);
-}

@@ -14,9 +14,10 @@ struct DeliveryCheckIdle {
     bool operator==(const DeliveryCheckIdle &) const = default;
 };
 
-/// Stores the photos and the signature of a delivery check, records the delivery and marks the
-/// manufacturer order delivered. Each write throws its failure (an `AppException`); recording
-/// announces the order, which reloads its fulfillment and the board's marks.
+/// Stores the photos and the signature of a delivery check and records the delivery, which
+/// settles the manufacturer order's status and claims on the backend. Each write throws its
+/// failure (an `AppException`); recording announces the order, which reloads its fulfillment
+/// and the board's marks.
 class DeliveryCheckWrites final : public state::Notifier<DeliveryCheckIdle> {
 public:
     DeliveryCheckIdle build() override { return {}; }
@@ -25,7 +26,6 @@ public:
     QCoro::Task<QString> storeFile(QByteArray bytes, QString fileName, QByteArray contentType);
     /// The id of the recorded delivery.
     QCoro::Task<QString> recordDelivery(QString orderId, nlohmann::ordered_json delivery);
-    QCoro::Task<> markDelivered(QString orderId);
 };
 
 /// Kept from its first use: a write still on its way when the check closes ends.

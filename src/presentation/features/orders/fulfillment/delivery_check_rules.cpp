@@ -56,12 +56,6 @@ QList<OrderBox> dueBoxes(const OrderFulfillment &fulfillment)
     return due;
 }
 
-bool leavesNoneDue(const BoxChecks &checks, const QList<OrderBox> &due)
-{
-    return std::ranges::none_of(
-        due, [&](const OrderBox &box) { return checks.value(box.box).status == kNotOnTruck; });
-}
-
 qint64 shownAffected(const BoxCheck &check, const OrderBox &box)
 {
     return check.affected.value_or(box.qty);

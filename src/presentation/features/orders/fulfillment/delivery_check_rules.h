@@ -37,8 +37,6 @@ const QStringList &statuses();
 /// The boxes still due, in the order's order: each line with what earlier trucks left of it
 /// (its `qty` the boxes still due), a line they took whole left out.
 [[nodiscard]] QList<OrderBox> dueBoxes(const OrderFulfillment &fulfillment);
-/// Whether this check leaves nothing due: no box of `due` is left for a later truck.
-[[nodiscard]] bool leavesNoneDue(const BoxChecks &checks, const QList<OrderBox> &due);
 
 /// The boxes affected that the row shows: the chosen number, else every box of the line.
 [[nodiscard]] qint64 shownAffected(const BoxCheck &check, const OrderBox &box);

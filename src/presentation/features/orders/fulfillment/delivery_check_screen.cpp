@@ -114,7 +114,6 @@ QWidget *DeliveryCheckScreen::buildContent(const OrderFulfillment &fulfillment)
     const AppLocalizations l10n = pageTexts(this);
     // A later truck is checked against what the earlier ones left due.
     _boxes = deliverycheck::dueBoxes(fulfillment);
-    _orderStatus = fulfillment.order.orderStatus;
     auto *list = new QWidget;
     list->setObjectName(u"deliveryCheckList"_s);
     auto *column = ui::column(
@@ -359,15 +358,8 @@ QCoro::Task<void> DeliveryCheckScreen::saveSteps(QString receivedBy)
         const QString deliveryId = co_await std::move(recording);
         if (!self)
             co_return;
+        // The order's status follows what its deliveries leave due: the backend keeps it.
         _recorded = Recorded { deliveryId, problems };
-    }
-    // The order is delivered once no box is left for a later truck.
-    if (_orderStatus != u"delivered"_s && deliverycheck::leavesNoneDue(_checks, _boxes)) {
-        auto updating = writes->markDelivered(orderId);
-        co_await std::move(updating);
-        if (!self)
-            co_return;
-        _orderStatus = u"delivered"_s;
     }
 }
 

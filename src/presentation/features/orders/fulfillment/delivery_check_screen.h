@@ -62,7 +62,6 @@ private:
     HolderArea *_area;
     state::Subscription _watch;
     QList<OrderBox> _boxes;
-    QString _orderStatus;
     BoxChecks _checks;
     QMultiHash<qint64, DeliveryCheckBoxRow *> _rows;
     ui::TextField *_receivedBy = nullptr;

@@ -2,10 +2,12 @@
 #include "presentation/features/orders/fulfillment/delivery_route_ids.h"
 
 #include "core/navigation/pop_or_go.h"
+#include "core/providers/shared_state_providers.h"
 #include "core/route_ids/workspace_route_ids.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/tv_colors.h"
 #include "core/utils/file_download_helper.h"
+#include "core/utils/time/app_clock.h"
 #include "l10n/app_localizations.h"
 #include "l10n/catalogue_units.h"
 #include "l10n/page_texts.h"
@@ -52,6 +54,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -339,8 +342,17 @@ QWidget *ManufacturerOrderScreen::stateBlock(const OrderFulfillment &fulfillment
         _statuses->setSelected({ int(current) });
     _statuses->setEnabled(!isSaving());
     connect(_statuses, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &on) {
-        if (on.size() == 1)
-            patch(Json { { "order_status", placedStatuses().at(*on.begin()).toStdString() } });
+        if (on.size() != 1)
+            return;
+        // A refused status leaves the order as it was, and the choice shows that again.
+        patch(Json { { "order_status", placedStatuses().at(*on.begin()).toStdString() } }, [this] {
+            const std::optional<OrderFulfillment> kept = shown();
+            const qsizetype stored = kept ? placedStatuses().indexOf(kept->order.orderStatus) : -1;
+            if (!_statuses || stored < 0)
+                return;
+            const QSignalBlocker quiet(_statuses);
+            _statuses->setSelected({ int(stored) });
+        });
     });
     layout->addWidget(_statuses);
     _markOrdered = nullptr;
@@ -782,11 +794,13 @@ ManufacturerOrderScreen::PurchaseOrderPdfRequest ManufacturerOrderScreen::purcha
     const OrderFulfillment &fulfillment)
 {
     const OrderPageFormats formats = orderPageFormats(_scope);
+    // The day the order is placed, in the zone its later copies read its sending in: the mailed
+    // purchase order and the one downloaded afterwards carry the same date.
+    const QDate today = _scope.read(appClockProvider)->now().toTimeZone(formats.zone).date();
     return { .fulfillment = fulfillment,
         .l10n = pageTexts(this),
         .day = [formats](QDate day) { return formats.day(day); },
-        .date = fulfillment.order.sentAt ? formats.localDay(*fulfillment.order.sentAt)
-                                         : userToday(_scope),
+        .date = fulfillment.order.sentAt ? formats.localDay(*fulfillment.order.sentAt) : today,
         .fileName = poFileName(fulfillment.order, u"pdf"_s) };
 }
 

@@ -3,6 +3,7 @@
 #include "core/theme/fixed_colors.h"
 #include "data/labels/billing_labels.h"
 #include "data/labels/order_labels.h"
+#include "data/models/quotes/quote_deposit_rules.h"
 #include "document_figures/document_figures.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/chat_route_backoffice_settings_texts.h"
@@ -132,7 +133,7 @@ QWidget *orderHeaderCard(const Order &order, const AppLocalizations &l10n, bool 
     QVBoxLayout *column = ui::column(body, ui::theme().spacing.xs);
     QHBoxLayout *top = ui::row(nullptr, ui::theme().spacing.sm);
     QLabel *title = orderLabelNamed(
-        styledLabel(order.displayName(), ui::theme().text.titleLarge.withWeight(700)),
+        styledLabel(orderDisplayName(order, l10n), ui::theme().text.titleLarge.withWeight(700)),
         "orderTitle");
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
@@ -281,25 +282,24 @@ QWidget *orderInformationCard(const Order &order, const OrderPageFormats &format
 
 SourceQuoteStatus sourceQuoteStatus(const QString &status, const AppLocalizations &l10n)
 {
-    using namespace fixedcolors;
     struct Known {
         QStringView name;
         QString (*label)(const AppLocalizations &);
-        QRgb color;
     };
     static const Known known[] = {
-        { u"draft", texts::statusDraft, kGrey500 },
-        { u"sent", texts::statusSent, kBlue500 },
-        { u"accepted", texts::statusAccepted, kGreen500 },
-        { u"rejected", texts::statusRejected, kRed600 },
-        { u"expired", texts::statusExpired, kOrange500 },
+        { u"draft", texts::statusDraft },
+        { u"sent", texts::statusSent },
+        { u"accepted", texts::statusAccepted },
+        { u"rejected", texts::statusRejected },
+        { u"expired", texts::statusExpired },
     };
+    const QColor color = QColor::fromRgba(QuoteStatusX::colorOf(status));
     for (const Known &entry : known) {
         if (status == entry.name)
-            return { entry.label(l10n), QColor::fromRgba(entry.color) };
+            return { entry.label(l10n), color };
     }
-    // A status the page has no name for ("superseded") is shown as it came, in the draft's grey.
-    return { status, QColor::fromRgba(kGrey500) };
+    // A status the page has no name for ("superseded") is shown as it came.
+    return { status, color };
 }
 
 QWidget *orderSourceQuoteCard(const QuoteSummary &quote, const OrderPageFormats &formats,

@@ -3,6 +3,7 @@
 #include "core/errors/error_messages.h"
 #include "core/tasks/run_for_owner.h"
 #include "core/theme/fixed_colors.h"
+#include "data/labels/order_labels.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
 #include "l10n/texts/common_actions.h"
@@ -57,7 +58,7 @@ OrderQuickBooksDialog::OrderQuickBooksDialog(
     question->setWordWrap(true);
     contentLayout()->addWidget(question);
     contentLayout()->addLayout(
-        priceRow(texts::order(l10n), order.displayName(), "orderQuickBooksName"));
+        priceRow(texts::order(l10n), orderDisplayName(order, l10n), "orderQuickBooksName"));
     contentLayout()->addLayout(priceRow(u"Total"_s, totalText, "orderQuickBooksTotal"));
     if (mode.offersDisable) {
         _disable = new ui::Button(

@@ -107,7 +107,8 @@ void OrderListCard::buildFull(const AppLocalizations &l10n, const Order &order,
 
     auto *names = new QVBoxLayout;
     names->setSpacing(0);
-    QLabel *name = styledLabel(order.displayName(), theme.text.titleSmall.withWeight(600));
+    QLabel *name
+        = styledLabel(orderDisplayName(order, l10n), theme.text.titleSmall.withWeight(600));
     name->setObjectName(u"orderCardName"_s);
     name->setWordWrap(true);
     names->addWidget(name);
@@ -155,7 +156,7 @@ void OrderListCard::buildPhone(
     QVBoxLayout *column = card->contentLayout();
     column->setSpacing(theme.spacing.xs);
     auto *heading = new QHBoxLayout;
-    auto *name = new ElidedLine(order.displayName());
+    auto *name = new ElidedLine(orderDisplayName(order, l10n));
     name->setObjectName(u"orderCardName"_s);
     name->setFont(theme.font(theme.text.titleSmall.withWeight(600)));
     heading->addWidget(name, 1);

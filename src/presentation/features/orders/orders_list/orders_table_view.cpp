@@ -102,7 +102,8 @@ struct ListedWidths {
     int date = kFixedColumn;
 };
 
-ListedWidths listedWidths(const ListedRows<Order> &orders, const OrderListFormats &formats)
+ListedWidths listedWidths(
+    const ListedRows<Order> &orders, const OrderListFormats &formats, const AppLocalizations &l10n)
 {
     QStringList numbers;
     QStringList clients;
@@ -111,7 +112,7 @@ ListedWidths listedWidths(const ListedRows<Order> &orders, const OrderListFormat
     QStringList dates;
     for (qsizetype row = 0; row < orders.size(); ++row) {
         const Order &order = orders.at(row);
-        numbers << order.displayName();
+        numbers << orderDisplayName(order, l10n);
         clients << orderClientName(order);
         if (order.project && order.project->title)
             projects << *order.project->title;
@@ -161,7 +162,7 @@ OrdersTableView::OrdersTableView(
     auto *all = new SelectAllCheckbox(
         checked, int(_orders.size()), [this](bool on) { emit allChecked(on); });
     all->setObjectName(u"ordersSelectAll"_s);
-    const ListedWidths widths = listedWidths(_orders, _formats);
+    const ListedWidths widths = listedWidths(_orders, _formats, l10n);
     VirtualTableOptions options;
     options.columns
         = { { all, kCheckColumn, 0 }, { tableHeaderText(texts::order(l10n)), widths.number, 0 },
@@ -210,7 +211,7 @@ QList<VirtualTableCell> OrdersTableView::cells(int row) const
 
     // The texts are painted by the row; the box, the client, the project, the badges and the
     // actions button are widgets.
-    VirtualTableCell name { .text = { .text = order.displayName(), .semiBold = true } };
+    VirtualTableCell name { .text = { .text = orderDisplayName(order, l10n), .semiBold = true } };
     return { { check }, name, { clientCell(order) }, { projectCell(order) },
         { badge(getLabel(order.status, l10n), orderStatusColor(order.status)) },
         amount(_formats.amount(order.total), _formats.showMoney ? Tone::primary : Tone::muted),

@@ -40,6 +40,7 @@ constexpr int kEmblemIcon = 44;
 constexpr int kTileSize = 40;
 constexpr int kTileIcon = 22;
 constexpr int kPrimaryHeight = 56;
+constexpr int kFocusRing = 2;
 
 QPixmap paintedPixmap(int size, const std::function<void(QPainter &)> &paint)
 {
@@ -169,14 +170,18 @@ QLayout *PermissionRequestScaffold::makeButtonRow(
     _continue = new QPushButton(this);
     _continue->setObjectName(u"permissionContinue"_s);
     _continue->setAccessibleName(texts::continueLabel(l10n));
-    _continue->setMinimumHeight(kPrimaryHeight);
     _continue->setCursor(Qt::PointingHandCursor);
+    // The height goes in the style sheet: the application's minimum for buttons overrides a
+    // minimum set on the widget. The focus ring is there all along, unseen, so that focus
+    // changes no size.
     _continue->setStyleSheet(
-        u"QPushButton { background: %1; border: none; border-radius: 16px; }"
+        u"QPushButton { background: %1; border: %6px solid transparent; border-radius: 16px; "
+        "padding: 0px; min-height: %5px; }"
         "QPushButton:hover { background: %2; }"
-        "QPushButton:focus { border: 2px solid %4; }"
+        "QPushButton:focus { border-color: %4; }"
         "QPushButton:disabled { background: %3; }"_s.arg(kGold.name(), kGold.lighter(108).name(),
-            ui::cssColor(ui::withAlpha(kGold, 0.6)), argb(fixedcolors::kWhite).name()));
+            ui::cssColor(ui::withAlpha(kGold, 0.6)), argb(fixedcolors::kWhite).name(),
+            QString::number(kPrimaryHeight - 2 * kFocusRing), QString::number(kFocusRing)));
     auto *inside = new QHBoxLayout(_continue);
     inside->setSpacing(ui::theme().spacing.sm);
     inside->addStretch();

@@ -43,12 +43,11 @@ bool containsQuery(const QString &text, const QString &query)
     return text.toLower().contains(query);
 }
 
-/// The round badge of an entry without a user, and the line down to the next entry.
+/// The column of an entry's avatar or kind badge, and the line down to the next entry.
 class TimelineMark : public QWidget {
 public:
-    TimelineMark(QColor color, bool joined, QWidget *parent = nullptr)
+    explicit TimelineMark(bool joined, QWidget *parent = nullptr)
         : QWidget(parent)
-        , _color(std::move(color))
         , _joined(joined)
     {
         setFixedWidth(kLeftColumnWidth);
@@ -66,7 +65,6 @@ protected:
     }
 
 private:
-    QColor _color;
     bool _joined;
 };
 
@@ -139,7 +137,7 @@ QWidget *stageChangeRow(const std::pair<QString, QString> &stages)
 
 QWidget *leftColumn(const ProjectActivity &activity, bool last)
 {
-    auto *column = new TimelineMark(kindColor(activity.type), !last);
+    auto *column = new TimelineMark(!last);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(ui::theme().spacing.xs, 0, ui::theme().spacing.xs, 0);
     if (activity.user) {

@@ -7,6 +7,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
+#include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
 #include "presentation/common/widgets/cards/section_card.h"
@@ -120,7 +121,8 @@ QWidget *orderTile(const OrderSummary &order, const QuoteRelatedContext &context
     const QColor color = relatedOrderStatusColor(order.paymentStatus);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(ui::theme().spacing.xs);
-    auto *title = new QLabel(order.number.value_or(order.name.value_or(u"Order"_s)));
+    auto *title
+        = new QLabel(order.number.value_or(order.name.value_or(texts::order(context.l10n))));
     title->setObjectName(u"quoteRelatedOrderTitle"_s);
     title->setFont(ui::theme().font(ui::theme().text.titleSmall.withWeight(600)));
     texts->addWidget(title);

@@ -181,7 +181,7 @@ void MemberRoleSection::show(const Shown &shown)
         const bool selected = shown.customRoleKey == role.key;
         auto *card = new RoleChoiceCard({ .icon = u"tune"_s,
             .title = role.label,
-            .badge = u"Custom"_s,
+            .badge = texts::customRoleBadge(l10n),
             .description = role.description,
             .accent = roleform::colorOf(role.color),
             .selected = selected,

@@ -48,7 +48,6 @@ std::vector<RecordReader> orderReaders()
                 (void)qHash(order);
                 (void)order.canCreateInvoice();
                 (void)order.unpaidInvoiceForPayment();
-                (void)order.displayName();
             } },
         reader<OrderFulfillment>("OrderFulfillment", Json::parse(R"({"order":{"id":"o",
             "sent_at":"2024-05-01T10:00:00Z"},"boxes":[{"box":0,"qty":2,"mods":["FE"]}],

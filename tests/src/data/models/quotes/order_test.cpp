@@ -1,3 +1,4 @@
+#include "data/labels/order_labels.h"
 #include "data/models/catalog/catalog.h"
 #include "data/models/catalog/catalog_pricing.h"
 #include "data/models/catalog/pricing_settings.h"
@@ -6,6 +7,7 @@
 #include "data/models/quotes/order.h"
 
 #include "core/utils/json/json_io.h"
+#include "l10n/app_localizations.h"
 #include "src/core/utils/json_read_outcome.h"
 #include "src/data/models/written_as_read.h"
 
@@ -396,6 +398,7 @@ INSTANTIATE_TEST_SUITE_P(Invoices, OrderUnpaidInvoiceForPayment,
 struct DisplayNameCase {
     const char *name;
     Order order;
+    const char *language;
     QString displayName;
 };
 
@@ -403,22 +406,28 @@ class OrderDisplayName : public testing::TestWithParam<DisplayNameCase> { };
 
 TEST_P(OrderDisplayName, IsTheFirstPresentOfNumberNameAndProjectTitle)
 {
-    EXPECT_EQ(GetParam().order.displayName(), GetParam().displayName);
+    const DisplayNameCase &c = GetParam();
+    EXPECT_EQ(orderDisplayName(c.order, AppLocalizations(QString::fromLatin1(c.language))),
+        c.displayName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OrderDisplayName,
-    testing::Values(DisplayNameCase { "number",
-                        { .id = u"7"_s, .number = u"SO-7"_s, .name = u"Kitchen"_s }, u"SO-7"_s },
-        DisplayNameCase { "emptyNumber", { .id = u"7"_s, .number = u""_s, .name = u"K"_s }, u""_s },
-        DisplayNameCase { "name", { .id = u"7"_s, .name = u"Kitchen"_s }, u"Kitchen"_s },
+    testing::Values(
+        DisplayNameCase { "number", { .id = u"7"_s, .number = u"SO-7"_s, .name = u"Kitchen"_s },
+            "en", u"SO-7"_s },
+        DisplayNameCase {
+            "emptyNumber", { .id = u"7"_s, .number = u""_s, .name = u"K"_s }, "en", u""_s },
+        DisplayNameCase { "name", { .id = u"7"_s, .name = u"Kitchen"_s }, "en", u"Kitchen"_s },
         DisplayNameCase { "projectTitle",
             { .id = u"7"_s, .project = testsupport::recordWith<Project>([](Project &project) {
                  project.title = u"Oak St"_s;
              }) },
-            u"Oak St"_s },
+            "en", u"Oak St"_s },
         DisplayNameCase {
-            "projectWithoutTitle", { .id = u"7"_s, .project = Project {} }, u"Order 7"_s },
-        DisplayNameCase { "nothing", { .id = u"7"_s }, u"Order 7"_s }),
+            "projectWithoutTitle", { .id = u"7"_s, .project = Project {} }, "en", u"Order 7"_s },
+        DisplayNameCase { "nothing", { .id = u"7"_s }, "en", u"Order 7"_s },
+        DisplayNameCase { "nothingPortuguese", { .id = u"7"_s }, "pt", u"Pedido 7"_s },
+        DisplayNameCase { "nothingSpanish", { .id = u"7"_s }, "es", u"Pedido 7"_s }),
     CaseName());
 
 // A failure tells which record, which key and which value it stopped at, for whoever logs it.

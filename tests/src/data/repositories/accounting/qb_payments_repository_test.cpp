@@ -179,7 +179,13 @@ class TokensUrlRule : public QbPaymentsRepositoryTest,
 
 TEST_P(TokensUrlRule, SendsTheCardOnlyToAnHttpsAddressWithAHost)
 {
-    statusWithTokensUrl(GetParam().tokensUrl);
+    // "{backend}" stands for the origin of the backend the repository talks to, on loopback.
+    Json url = GetParam().tokensUrl;
+    if (url.is_string())
+        url = QString::fromStdString(url.get<std::string>())
+                  .replace(u"{backend}"_s, server.url().adjusted(QUrl::RemovePath).toString())
+                  .toStdString();
+    statusWithTokensUrl(url);
     tokenizerAnswers(ScriptedReply::json(200, { { "value", "tok-1" } }));
     answer("POST", u"/quickbooks/payments/charge"_s, 200,
         { { "data", { { "transaction", kTransaction } } } });
@@ -204,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Addresses, TokensUrlRule,
         UrlCase { "noHost", "https:///v4/tokens", false },
         UrlCase { "relative", "/v4/payments/tokens", false },
         UrlCase { "otherScheme", "ftp://tokens.test/v4", false }, UrlCase { "empty", "", false },
-        UrlCase { "hostNotPinned", "https://elsewhere.test/v4/payments/tokens", false }),
+        UrlCase { "hostNotPinned", "https://elsewhere.test/v4/payments/tokens", false },
+        UrlCase { "theLocalBackendsSandbox", "{backend}/v4/payments/tokens", true },
+        UrlCase { "anotherPortOfThisMachine", "http://127.0.0.1:1/v4/payments/tokens", false }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(QbPaymentsRepositoryTest, RemembersTheTokensAddressButAsksAgainWhileThereIsNone)

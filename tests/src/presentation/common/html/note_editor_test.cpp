@@ -157,24 +157,28 @@ TEST_P(NoteEditorRender, EditorAndNoteIntoAPngFile)
     shown->setFont(ui::theme().font(ui::theme().text.bodyLarge));
     shown->setPalette(palette);
     layout->addWidget(shown);
-    page.resize(720, page.sizeHint().height());
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QApplication::processEvents();
-
     EXPECT_TRUE(editor->textEdit()->hasFocus());
-    // The note's highlights carry their own text colours on their own backgrounds, which the
-    // label-wide check cannot tell apart, so the editor is checked alone and the note looked at.
-    shown->hide();
-    QApplication::processEvents();
-    const QStringList unreadable = testsupport::unreadableTexts(&page);
-    EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
-    shown->show();
-    QApplication::processEvents();
-    const QImage image = page.grab().toImage();
-    const QString file = testsupport::renderFolder() + u"/note-editor-"_s
-        + QString::fromLatin1(c.name) + u".png"_s;
-    ASSERT_TRUE(image.save(file)) << file.toStdString();
+    for (const int width : { 1280, 500 }) {
+        page.resize(width,
+            page.heightForWidth(width) > 0 ? page.heightForWidth(width) : page.sizeHint().height());
+        QApplication::processEvents();
+        EXPECT_EQ(page.width(), width);
+        // The note's highlights carry their own text colours on their own backgrounds, which the
+        // label-wide check cannot tell apart, so the editor is checked alone and the note looked
+        // at.
+        shown->hide();
+        QApplication::processEvents();
+        const QStringList unreadable = testsupport::unreadableTexts(&page);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+        shown->show();
+        QApplication::processEvents();
+        const QImage image = page.grab().toImage();
+        const QString file = testsupport::renderFolder() + u"/note-editor-"_s
+            + QString::fromLatin1(c.name) + u"-%1.png"_s.arg(width);
+        ASSERT_TRUE(image.save(file)) << file.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, NoteEditorRender,

@@ -115,18 +115,26 @@ TEST(QuotePdfRules, ClientBillToAddressPrefersItsOwnThenBillingThenPrimary)
     EXPECT_FALSE(clientBillToAddress(client));
 }
 
+// The way the money came is named in the document's language, as the payment pages name it.
 TEST(QuotePdfRules, ReceiptLine)
 {
     QuotePdfInputs inputs;
-    const QuotePdfContext context(inputs, AppLocalizations(u"en"_s));
     PaymentSummary payment;
     payment.method = u"credit_card"_s;
     payment.paymentDate = DateTime::parse(u"2026-03-02T10:00:00"_s);
     payment.reference = u"77"_s;
     payment.orderNumber = u"ORD-3"_s;
     payment.refundedAmount = 10;
-    EXPECT_EQ(paymentReceiptLine(payment, context),
-        u"Mar 2, 2026  ·  Credit card  ·  ORD-3  ·  #77  ·  Refunded"_s);
+    const std::pair<QString, QString> languages[] = { { u"en"_s, u"Credit Card"_s },
+        { u"pt"_s, u"Cartão de Crédito"_s }, { u"es"_s, u"Tarjeta de Crédito"_s } };
+    for (const auto &[language, method] : languages) {
+        const QString line
+            = paymentReceiptLine(payment, QuotePdfContext(inputs, AppLocalizations(language)));
+        EXPECT_TRUE(line.contains(u"  ·  "_s + method + u"  ·  ORD-3  ·  #77"_s))
+            << line.toStdString();
+    }
+    EXPECT_EQ(paymentReceiptLine(payment, QuotePdfContext(inputs, AppLocalizations(u"en"_s))),
+        u"Mar 2, 2026  ·  Credit Card  ·  ORD-3  ·  #77  ·  Refunded"_s);
 }
 
 QuotePdfInputs linesInAreas(int lines, int areas, const char *mode)

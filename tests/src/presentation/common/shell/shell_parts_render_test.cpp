@@ -124,27 +124,29 @@ TEST_P(ShellPartsRender, SettingsRowsAndFacilitySwitcher)
 
 TEST_P(ShellPartsRender, MessageAndNotificationCards)
 {
-    window.resize(720, 260);
     window.show();
-    Message message;
-    message.type = MessageType::File;
-    message.fileName = u"oak-kitchen-plan.pdf"_s;
-    new MessageNotificationBanner(
-        { message, u"Ana Souza"_s, std::nullopt, u"c1"_s, ConversationSource::WidgetChat }, {}, {},
-        &window);
-    save(&window, u"message-card"_s);
-    qDeleteAll(window.findChildren<SlideDownBanner *>());
-    new InAppNotificationBanner(AppNotification { .id = u"n1"_s,
-                                    .type = NotificationType::QuoteAccepted,
-                                    .title = u"Quote accepted"_s,
-                                    .message = u"Oak kitchen for the Souza family"_s },
-        {}, {}, &window);
-    save(&window, u"notification-card"_s);
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 260);
+        Message message;
+        message.type = MessageType::File;
+        message.fileName = u"oak-kitchen-plan.pdf"_s;
+        new MessageNotificationBanner(
+            { message, u"Ana Souza"_s, std::nullopt, u"c1"_s, ConversationSource::WidgetChat }, {},
+            {}, &window);
+        save(&window, u"message-card-%1"_s.arg(width));
+        qDeleteAll(window.findChildren<SlideDownBanner *>());
+        new InAppNotificationBanner(AppNotification { .id = u"n1"_s,
+                                        .type = NotificationType::QuoteAccepted,
+                                        .title = u"Quote accepted"_s,
+                                        .message = u"Oak kitchen for the Souza family"_s },
+            {}, {}, &window);
+        save(&window, u"notification-card-%1"_s.arg(width));
+        qDeleteAll(window.findChildren<SlideDownBanner *>());
+    }
 }
 
 TEST_P(ShellPartsRender, UpdateDialog)
 {
-    window.resize(900, 640);
     window.show();
     UpdateInfo update { .releaseTag = u"1.9.0-build230"_s,
         .installerUrl = u"https://example.invalid/Setup.exe"_s,
@@ -153,9 +155,13 @@ TEST_P(ShellPartsRender, UpdateDialog)
     auto service = std::make_shared<WindowsUpdateService>(WindowsUpdateService::Settings {},
         std::make_shared<http::Client>(http::BaseOptions {}), nullptr,
         std::make_shared<RefusingInstallerVerifier>(), nullptr);
-    auto *dialog = new WindowsUpdateDialog(update, service, &window);
-    dialog->open();
-    save(dialog, u"update-dialog"_s);
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 720);
+        auto *dialog = new WindowsUpdateDialog(update, service, &window);
+        dialog->open();
+        save(dialog, u"update-dialog-%1"_s.arg(width));
+        delete dialog;
+    }
 }
 
 // Over a wide and a narrow window: every category stays inside the dialog, which stays inside

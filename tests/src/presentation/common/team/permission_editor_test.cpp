@@ -4,8 +4,12 @@
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/fields/search_field.h"
 
+#include "support/render_folder.h"
+#include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
+#include "support/wider_than_window.h"
+#include "ui/theme_controller.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -86,12 +90,75 @@ TEST_F(PermissionEditorTest, SwitchingOnOffersWhatItNeedsAndDecliningLeavesAWarn
     EXPECT_EQ(window.findChild<QLabel *>(u"permissionWarning_crm.edit_quotes"_s), nullptr);
 }
 
-TEST_F(PermissionEditorTest, LockedPermissionsShowALockAndNoSwitch)
+struct FlaggedCase {
+    const char *name;
+    const char *language;
+    const char *ownerOnly;
+    const char *restriction;
+};
+
+class FlaggedPermissions : public PermissionEditorTest,
+                           public testing::WithParamInterface<FlaggedCase> { };
+
+// An owner-only permission has a lock and says "Owner only" where the others have their switch;
+// the permission that narrows what a member sees warns so under its label: in the user's
+// language, both themes and both widths (build/ui-renders/permission-editor-flags-*.png).
+TEST_P(FlaggedPermissions, SayWhatTheyAreInTheUsersLanguage)
 {
-    editor();
-    EXPECT_EQ(toggle(u"company.delete"_s), nullptr);
-    EXPECT_NE(window.findChild<QLabel *>(u"permissionLock_company.delete"_s), nullptr);
+    const FlaggedCase &c = GetParam();
+    language.setLocale(QLocale(QString::fromLatin1(c.language)));
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        PermissionEditor *shown = editor();
+        shown->setCatalog(PermissionCatalog::fromJson(nlohmann::ordered_json::parse(R"({
+            "dependencies": {}, "locked_permissions": ["company.delete"],
+            "groups": [
+                {"key": "company", "label": "Company", "permissions": [
+                    {"key": "company.delete", "label": "Delete company", "is_locked": true}]},
+                {"key": "visibility", "label": "Visibility", "permissions": [
+                    {"key": "visibility.assigned_only", "label": "See only assigned items"}]}],
+            "built_in_roles": [], "custom_roles": []})")));
+        for (const int width : { 1280, 500 }) {
+            window.resize(width, 600);
+            testsupport::settleWindow(window);
+            EXPECT_EQ(toggle(u"company.delete"_s), nullptr);
+            EXPECT_TRUE(window.findChild<QLabel *>(u"permissionLock_company.delete"_s)
+                            ->isVisibleTo(&window));
+            for (const auto &[name, words] :
+                { std::pair { u"permissionOwnerOnly_company.delete"_s, c.ownerOnly },
+                    std::pair {
+                        u"permissionRestriction_visibility.assigned_only"_s, c.restriction } }) {
+                const auto *shownWords = window.findChild<QLabel *>(name);
+                ASSERT_NE(shownWords, nullptr) << name.toStdString();
+                EXPECT_TRUE(shownWords->isVisibleTo(&window)) << name.toStdString();
+                EXPECT_EQ(shownWords->text(), QString::fromUtf8(words));
+            }
+            const QString picture = u"permission-editor-flags-%1-%2-%3"_s.arg(width)
+                                        .arg(QString::fromLatin1(c.language))
+                                        .arg(dark ? u"dark"_s : u"light"_s);
+            EXPECT_TRUE(window.grab().toImage().save(
+                testsupport::renderFolder() + u'/' + picture + u".png"_s));
+            EXPECT_TRUE(testsupport::unreadableTexts(&window).isEmpty()) << picture.toStdString();
+            EXPECT_TRUE(testsupport::widerThanWindow(&window).isEmpty()) << picture.toStdString();
+        }
+        delete shown;
+    }
+    ui::applyTheme(ui::Theme::light());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, FlaggedPermissions,
+    testing::Values(
+        FlaggedCase { "english", "en", "Owner only",
+            "⚠️ When ON, this restricts the user to items where they are assigned or "
+            "a participant." },
+        FlaggedCase { "portuguese", "pt-BR", "Somente o proprietário",
+            "⚠️ Quando ATIVADO, restringe o usuário aos itens em que ele é responsável ou "
+            "participante." },
+        FlaggedCase { "spanish", "es", "Solo el propietario",
+            "⚠️ Cuando está ACTIVADO, limita al usuario a los elementos en los que está "
+            "asignado "
+            "o es participante." }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PermissionEditorTest, AReadOnlyEditorShowsEverySwitchOnAndOffersNothing)
 {

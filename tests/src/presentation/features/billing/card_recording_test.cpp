@@ -4,6 +4,7 @@
 
 #include "../auth/screens/auth_screen_fixture.h"
 
+#include "core/config/outside_services.h"
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
 #include "core/route_ids/route_id.h"
@@ -23,11 +24,10 @@
 #include "ui/text_field.h"
 
 #include "support/dropped_payment_methods.h"
-#include "support/to_scripted_server.h"
+#include "support/typed_field.h"
 #include "support/wait.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -70,12 +70,11 @@ protected:
         signInAsCompanyOwner();
         auto tokenizer = std::make_shared<http::Client>();
         tokenizer->addInterceptor(std::make_shared<ChargeSpy>(charges));
-        tokenizer->addInterceptor(
-            std::make_shared<testsupport::ToScriptedServer>(QUrl(backend->baseUrl())));
         const auto live = container.read(httpClientProvider);
         live->addInterceptor(std::make_shared<ChargeSpy>(charges));
         container.overrideWithValue(qbPaymentsRepositoryProvider,
-            std::make_shared<QbPaymentsRepository>(live, tokenizer, 5s, u"tokens.sandbox.test"_s));
+            std::make_shared<QbPaymentsRepository>(
+                live, tokenizer, 5s, OutsideServices::quickBooksPaymentsHost()));
         clientId = call("POST", u"/clients"_s, Json { { "name", "Marta Lima" } })["id"];
         // A method is tied only to a gateway the company has configured.
         call("PUT", u"/payment-gateways/quickbooks"_s,
@@ -140,11 +139,7 @@ protected:
     void type(const QString &field, const QString &text)
     {
         ASSERT_TRUE(appears(field)) << field.toStdString();
-        QLineEdit *edit = qobject_cast<ui::TextField *>(shownNamed(field))->lineEdit();
-        QTest::mouseClick(edit, Qt::LeftButton);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, text);
+        testsupport::typeInto(*qobject_cast<ui::TextField *>(shownNamed(field)), text);
     }
 
     void typeCard(const QString &number)

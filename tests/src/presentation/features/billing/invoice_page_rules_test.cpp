@@ -4,6 +4,7 @@
 #include "data/models/administration/email_log.h"
 #include "data/models/administration/sms_log.h"
 #include "data/models/projects/project.h"
+#include "l10n/app_localizations.h"
 #include "presentation/features/billing/invoice_page/invoice_detail_screen.h"
 #include "presentation/features/billing/invoice_page/invoice_page_rules.h"
 
@@ -230,6 +231,8 @@ DateTime moment(const char *text)
     return *DateTime::parse(QString::fromLatin1(text));
 }
 
+// Each entry reads in the user's language: the opening of the payment page by its name, a text
+// message under its kind.
 TEST(InvoiceCommunications, InterleaveNewestFirstWithThePageViews)
 {
     EmailLog sent;
@@ -244,22 +247,28 @@ TEST(InvoiceCommunications, InterleaveNewestFirstWithThePageViews)
     SmsLog text;
     text.id = u"s1"_s;
     text.status = u"sent"_s;
+    text.type = u"payment_reminder"_s;
     text.createdAt = moment("2026-03-04T09:00:00Z");
     Invoice invoice;
     invoice.firstViewedAt = moment("2026-03-02T09:00:00Z");
     invoice.lastViewedAt = moment("2026-03-06T09:00:00Z");
     invoice.viewCount = 3;
 
-    const auto entries = invoiceCommunications({ sent, unsent }, { text }, invoice, u"Opened"_s);
+    const auto entries = invoiceCommunications(
+        { sent, unsent }, { text }, invoice, AppLocalizations(u"pt"_s, u"BR"_s));
     QStringList ids;
     for (const auto &entry : entries)
         ids << entry.id;
     EXPECT_EQ(ids, (QStringList { u"payment-view"_s, u"e2"_s, u"s1"_s, u"e1"_s }));
+    EXPECT_EQ(entries.first().title, u"Página de pagamento aberta"_s);
     EXPECT_EQ(entries.first().subtitle, u"3×"_s);
+    EXPECT_EQ(entries.at(2).subtitle, u"Lembrete de Pagamento"_s);
+    const auto inSpanish = invoiceCommunications({}, { text }, invoice, AppLocalizations(u"es"_s));
+    EXPECT_EQ(inSpanish.last().subtitle, u"Recordatorio de Pago"_s);
 
     invoice.viewCount = 1;
     invoice.lastViewedAt.reset();
-    const auto once = invoiceCommunications({}, {}, invoice, u"Opened"_s);
+    const auto once = invoiceCommunications({}, {}, invoice, AppLocalizations(u"en"_s));
     ASSERT_EQ(once.size(), 1);
     EXPECT_EQ(once.first().subtitle, QString());
     EXPECT_EQ(once.first().date, *invoice.firstViewedAt);

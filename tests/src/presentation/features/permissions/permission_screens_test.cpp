@@ -15,6 +15,7 @@
 #include "ui/progress/circular_progress.h"
 #include "ui/snack_bar.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -103,16 +104,29 @@ INSTANTIATE_TEST_SUITE_P(Next, PromptTarget,
             "missingWithoutCompany", "/notification-permission", "", false, "/company/setup" }),
     [](const auto &info) { return std::string(info.param.name); });
 
-// Renders both prompts, light and dark, for a person to look at: the brand's colours stay.
+// Renders both prompts, light and dark, at a desktop's width and a phone's, for a person to look
+// at: the brand's colours stay.
 TEST_F(PermissionScreenTest, RendersBothPrompts)
 {
     open(u"/location-permission"_s);
     ASSERT_TRUE(testsupport::waitUntil([this] { return promptShown(); }));
-    render(u"permission-location"_s);
+    // The page is navy and its button gold whatever the theme, as drawn.
+    for (const bool dark : { false, true }) {
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        testsupport::settleWindow(*window);
+        const QImage page = window->grab().toImage();
+        EXPECT_EQ(page.pixelColor(4, 4), QColor(0x22, 0x38, 0x4F)) << "dark " << dark;
+        auto *button = find<QWidget>("permissionContinue");
+        EXPECT_EQ(button->height(), 56);
+        const QPoint inside = button->mapTo(window, QPoint(button->height() / 2, 4));
+        EXPECT_EQ(page.pixelColor(inside), QColor(0xD8, 0xA9, 0x45)) << "dark " << dark;
+    }
+    ui::applyTheme(ui::Theme::light());
+    renderAtWidths(u"permission-location"_s);
     appRouter->go(u"/notification-permission"_s);
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return location() == u"/notification-permission"_s && promptShown(); }));
-    render(u"permission-notification"_s);
+    renderAtWidths(u"permission-notification"_s);
 }
 
 // The location prompt says who sees the position and where sharing stops, in each language

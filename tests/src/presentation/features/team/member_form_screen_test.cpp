@@ -353,12 +353,25 @@ TEST_F(MemberFormScreenTest, ANewOwnerGetsReadOnlyPermissionsAndNoSaveButton)
     EXPECT_FALSE(find<QWidget>("memberRole_admin")->isEnabled());
 }
 
-TEST_F(MemberFormScreenTest, BuiltInRolesShowInTheUsersLanguage)
+// The built-in roles read in the user's language, and so does the mark on a company's own role.
+TEST_F(MemberFormScreenTest, RolesShowInTheUsersLanguage)
 {
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->post(u"/companies/"_s + company + u"/roles"_s,
+                                   Json { { "name", "designer" }, { "base_role", "member" },
+                                       { "permissions_map", { { "crm.view_quotes", true } } },
+                                       { "metadata", { { "label", "Designer" } } } }));
     open(addLocation(), QLocale(QLocale::Portuguese, QLocale::Brazil), QSize(1280, 900));
-    ASSERT_TRUE(waitUntil([this] { return formShown(); }));
+    ASSERT_TRUE(waitUntil([this] {
+        return formShown() && window->findChild<QWidget *>(u"memberCustomRole_designer"_s);
+    }));
     EXPECT_EQ(find<QWidget>("memberRole_owner")->accessibleName(), u"Proprietário"_s);
     EXPECT_EQ(find<QWidget>("memberRole_fabricator")->accessibleName(), u"Instalador"_s);
+    QStringList customCard;
+    for (const QLabel *label : find<QWidget>("memberCustomRole_designer")->findChildren<QLabel *>())
+        customCard.append(label->text());
+    EXPECT_TRUE(customCard.contains(u"Personalizada"_s)) << customCard.join(u", "_s).toStdString();
+    EXPECT_FALSE(customCard.contains(u"Custom"_s));
 }
 
 // A department made from the form's add button is chosen at once and stored with its colour; a

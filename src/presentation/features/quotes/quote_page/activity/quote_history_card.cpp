@@ -2,6 +2,7 @@
 
 #include "core/errors/error_messages.h"
 #include "core/theme/fixed_colors.h"
+#include "core/utils/json/json_io.h"
 #include "core/utils/time/date_format_context.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
@@ -11,14 +12,18 @@
 #include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "presentation/common/audit/elided_line.h"
 #include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/widgets/images/icon_view.h"
+#include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/status/app_loader.h"
+#include "presentation/features/quotes/quote_page/quote_rounded_box.h"
 
 #include "state/container.h"
 #include "state/widgets.h"
 #include "ui/divider.h"
+#include "ui/icons.h"
 #include "ui/theme.h"
 
 #include <QHBoxLayout>
@@ -26,6 +31,7 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using Json = nlohmann::ordered_json;
 
 QuoteHistoryLook quoteHistoryLook(const AppLocalizations &l10n, ApprovalAction action)
 {
@@ -114,24 +120,67 @@ void QuoteHistoryCard::render()
         if (!first)
             _entries->addWidget(new ui::Divider);
         first = false;
-        _entries->addWidget(entryRow(entry));
+        _entries->addWidget(quoteHistoryEntry(entry, l10n));
     }
 }
 
-QWidget *QuoteHistoryCard::entryRow(const QuoteApprovalHistory &entry)
+namespace {
+
+// Who acted, by the kind of actor the backend logged.
+QString actorIcon(ActorType type)
 {
-    const AppLocalizations l10n = pageTexts(this);
+    switch (type) {
+    case ActorType::Client:
+        return u"business"_s;
+    case ActorType::System:
+        return u"settings"_s;
+    case ActorType::User:
+        break;
+    }
+    return u"person"_s;
+}
+
+QWidget *historyDetailRow(const QString &icon, QWidget *text)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(ui::theme().spacing.xs);
+    row->addWidget(new IconView(icon, 14, ui::theme().colors.onSurfaceVariant));
+    row->addWidget(text, 1);
+    auto *holder = new QWidget;
+    row->setContentsMargins(0, 0, 0, 0);
+    holder->setLayout(row);
+    return holder;
+}
+
+// The step's icon in a round badge of its colour.
+QWidget *actionBadge(const QuoteHistoryLook &look)
+{
+    const QColor color = look.color;
+    auto *badge = new PillLabel(
+        [color] { return ui::withAlpha(color, 0.1); }, [color] { return readableAccent(color); });
+    badge->setFixedSize(32, 32);
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setPixmap(ui::icon(look.icon, readableAccent(color), 18).pixmap(18, 18));
+    return badge;
+}
+
+} // namespace
+
+QWidget *quoteHistoryEntry(const QuoteApprovalHistory &entry, const AppLocalizations &l10n)
+{
     const QuoteHistoryLook look = quoteHistoryLook(l10n, entry.action);
     auto *row = new QWidget;
     row->setObjectName(u"quoteHistoryEntry"_s);
     auto *line = new QHBoxLayout(row);
     line->setContentsMargins(0, ui::theme().spacing.sm, 0, ui::theme().spacing.sm);
-    line->addWidget(new IconView(look.icon, 20, readableAccent(look.color)), 0, Qt::AlignTop);
+    line->setSpacing(ui::theme().spacing.md);
+    line->addWidget(actionBadge(look), 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(ui::theme().spacing.xxs);
     auto *top = new QHBoxLayout;
     auto *label = new QLabel(entry.actionLabel.value_or(look.label));
     label->setObjectName(u"quoteHistoryLabel"_s);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(ui::theme().font(ui::theme().text.bodyMedium.withWeight(700)));
     top->addWidget(label, 1);
     if (entry.createdAt) {
@@ -144,21 +193,48 @@ QWidget *QuoteHistoryCard::entryRow(const QuoteApprovalHistory &entry)
         top->addWidget(when);
     }
     column->addLayout(top);
-    const QString actor = entry.actorName && !entry.actorName->isEmpty()
-        ? *entry.actorName
-        : (entry.user ? entry.user->name : QString());
+    const bool named = entry.actorName && !entry.actorName->isEmpty();
+    const QString actor = named ? *entry.actorName : (entry.user ? entry.user->name : QString());
     if (!actor.isEmpty()) {
         auto *by = new QLabel(texts::byActor(l10n, actor));
         by->setObjectName(u"quoteHistoryActor"_s);
+        by->setTextFormat(Qt::PlainText);
         keepMutedText(by);
-        column->addWidget(by);
+        column->addWidget(named ? historyDetailRow(actorIcon(entry.actorType), by) : by);
+    }
+    if (entry.recipientEmail && !entry.recipientEmail->isEmpty()) {
+        auto *to = new ElidedLine(*entry.recipientEmail);
+        to->setObjectName(u"quoteHistoryRecipient"_s);
+        keepTextColor(to, [] { return ui::theme().colors.primary; });
+        column->addWidget(historyDetailRow(u"email"_s, to));
+    }
+    if (entry.metadata && entry.metadata->isObject()) {
+        const Json &number = entry.metadata->json().value("follow_up_number", Json());
+        if (!number.is_null()) {
+            auto *followUp = new QLabel(texts::followUpNumber(l10n, jsonio::textForm(number)));
+            followUp->setObjectName(u"quoteHistoryFollowUp"_s);
+            followUp->setTextFormat(Qt::PlainText);
+            QFont italic = ui::theme().font(ui::theme().text.bodySmall);
+            italic.setItalic(true);
+            followUp->setFont(italic);
+            keepMutedText(followUp);
+            column->addWidget(followUp);
+        }
     }
     if (entry.comment && !entry.comment->isEmpty()) {
+        auto *box = new QuoteRoundedBox([] {
+            return QuoteRoundedBox::Look { ui::theme().colors.surfaceContainerHighest, {} };
+        });
+        auto *inside = new QVBoxLayout(box);
+        inside->setContentsMargins(ui::theme().spacing.sm, ui::theme().spacing.xs,
+            ui::theme().spacing.sm, ui::theme().spacing.xs);
         auto *comment = new QLabel(*entry.comment);
         comment->setObjectName(u"quoteHistoryComment"_s);
+        comment->setTextFormat(Qt::PlainText);
         comment->setWordWrap(true);
         comment->setFont(ui::theme().font(ui::theme().text.bodySmall));
-        column->addWidget(comment);
+        inside->addWidget(comment);
+        column->addWidget(box);
     }
     line->addLayout(column, 1);
     return row;

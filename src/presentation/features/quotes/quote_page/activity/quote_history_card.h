@@ -28,6 +28,11 @@ struct QuoteHistoryLook {
 [[nodiscard]] QuoteHistoryLook quoteHistoryLook(
     const AppLocalizations &l10n, ApprovalAction action);
 
+/// One step of the timeline: its badge, label and time, who acted, to whom it was sent, which
+/// follow-up it was, and the comment.
+[[nodiscard]] QWidget *quoteHistoryEntry(
+    const QuoteApprovalHistory &entry, const AppLocalizations &l10n);
+
 /// The timeline of what happened to one quote, as the backend logged it, reloaded whenever the
 /// history is invalidated.
 class QuoteHistoryCard : public ui::Card {
@@ -37,7 +42,6 @@ public:
 
 private:
     void render();
-    QWidget *entryRow(const QuoteApprovalHistory &entry);
 
     state::Scope &_scope;
     QString _quoteId;

@@ -98,7 +98,11 @@ QWidget *CompanyFormsSettingsScreen::formRow(const CompanyFormDocument &form)
     row->setSpacing(ui::theme().spacing.md);
     row->addWidget(new IconView(u"picture_as_pdf"_s, 28, ui::theme().colors.error));
     auto *lines = new QVBoxLayout;
-    lines->addWidget(new QLabel(form.name));
+    // The name is the file's, as its uploader gave it: shown as written, never as markup.
+    auto *name = new QLabel(form.name);
+    name->setObjectName(u"companyFormName"_s);
+    name->setTextFormat(Qt::PlainText);
+    lines->addWidget(name);
     if (const QString size = sizeLine(form.size); !size.isEmpty()) {
         auto *line = new QLabel(size);
         line->setObjectName(u"companyFormSize"_s);

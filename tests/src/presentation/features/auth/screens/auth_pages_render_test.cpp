@@ -13,16 +13,17 @@ struct PageCase {
 class AuthPagesRender : public authtest::AuthScreenTest,
                         public testing::WithParamInterface<PageCase> { };
 
-// Renders each page that needs no session, light and dark, for a person to look at; every
-// text on it must be readable in both.
+// Renders each page that needs no session, light and dark, at a desktop's width and at a
+// phone's, for a person to look at; every text on it must be readable in each.
 TEST_P(AuthPagesRender, ShowsThePageInBothThemes)
 {
+    iconsJudged = true;
     open(GetParam().location);
     testsupport::waitUntil([this] {
         return window->findChild<QWidget *>(QString::fromLatin1(GetParam().screen)) != nullptr;
     });
     ASSERT_NE(window->findChild<QWidget *>(QString::fromLatin1(GetParam().screen)), nullptr);
-    render(u"auth-"_s + QString::fromLatin1(GetParam().name));
+    renderAtWidths(u"auth-"_s + QString::fromLatin1(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AuthPagesRender,

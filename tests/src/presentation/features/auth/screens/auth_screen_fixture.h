@@ -355,6 +355,16 @@ protected:
         ui::applyTheme(ui::Theme::light());
     }
 
+    /// As `render`, once at a desktop's width and once at a phone's: <name>-1280-light.png,
+    /// <name>-500-dark.png and so on.
+    void renderAtWidths(const QString &name, QWidget *shown = nullptr)
+    {
+        for (const int width : { 1280, 500 }) {
+            window->resize(width, 900);
+            render(name + u'-' + QString::number(width), shown);
+        }
+    }
+
     /// Whether render() judges the icons as well as the texts.
     bool iconsJudged = false;
 

@@ -82,6 +82,23 @@ protected:
     }
 };
 
+// The page waiting for the link, and the same page when the check failed, for a person to look
+// at in both themes and widths.
+TEST_F(EmailVerificationScreenTest, ShowsTheWaitingPageAndItsFailure)
+{
+    useTiming(kNoTicks);
+    scriptStatus(false);
+    iconsJudged = true;
+    openPage();
+    renderAtWidths(u"auth-email-verification"_s);
+
+    server.script("GET", u"/api/v1/email/verification-status"_s,
+        ScriptedReply::json(500, Json { { "message", "Server Error" } }));
+    QTest::mouseClick(find<ui::Button>("emailVerificationCheck"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return errorShown(); }));
+    renderAtWidths(u"auth-email-verification-failed"_s);
+}
+
 TEST_F(EmailVerificationScreenTest, ASentEmailHoldsTheButtonForTheCoolDown)
 {
     useTiming(kNoTicks);

@@ -100,6 +100,29 @@ protected:
     }
 };
 
+// A Brazilian shop's saved choices, in the window's language and in Portuguese, light and dark,
+// at a desktop's width and a phone's, for a person to look at.
+TEST_F(InitialPreferencesScreenTest, ShowsTheFormInEachThemeWidthAndLanguage)
+{
+    const Json saved { { "locale", "pt-BR" }, { "timezone", "America/Sao_Paulo" },
+        { "currency", "BRL" }, { "measurement_unit", "metric" } };
+    server.script(
+        "GET", u"/api/v1/auth/settings"_s, ScriptedReply::json(200, settingsReply(saved)));
+    connectTo(server.url(u"/api/v1"_s).toString());
+    container.read(userSettingsProvider);
+    ASSERT_TRUE(
+        testsupport::waitUntil([this] { return container.read(userSettingsProvider).hasValue(); }));
+    iconsJudged = true;
+    for (const QLocale &locale :
+        { QLocale(QLocale::English), QLocale(QLocale::Portuguese, QLocale::Brazil) }) {
+        open(u"/initial-preferences"_s, locale);
+        ASSERT_TRUE(testsupport::waitUntil(
+            [this] { return window->findChild<QWidget *>(u"initialPreferencesForm"_s); }));
+        EXPECT_EQ(checkedCurrencies(), QStringList { u"R$ BRL"_s });
+        renderAtWidths(u"auth-initial-preferences-"_s + locale.name());
+    }
+}
+
 TEST_F(InitialPreferencesScreenTest, SavedSettingsAreShownAndSkipSavesThemUnchanged)
 {
     const Json saved { { "locale", "es-ES" }, { "timezone", "UTC" }, { "currency", "SEK" },

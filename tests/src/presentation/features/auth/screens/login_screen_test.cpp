@@ -3,14 +3,24 @@
 
 #include "auth_screen_fixture.h"
 
+#include "core/network/token_invalidation_manager.h"
+#include "core/services/social_auth_service.h"
+#include "core/services/social_auth_service_provider.h"
 #include "core/utils/app_info.h"
+#include "plugins/names.h"
+#include "plugins/registry.h"
+#include "plugins/url_launcher.h"
 #include "src/core/utils/captured_log.h"
 
 #include "ui/buttons/button.h"
 #include "ui/dialog.h"
+#include "ui/inline_message.h"
 #include "ui/text_field.h"
 
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +123,95 @@ TEST_F(LoginScreenTest, ARedirectToTheSignUpPageIsIgnored)
         << location().toStdString();
 }
 
+// A token the backend ended from elsewhere brings the login page back with the reason, which
+// stays until the next sign-in starts.
+TEST_F(LoginScreenTest, ASessionEndedElsewhereIsExplainedUntilTheNextSignInStarts)
+{
+    ASSERT_TRUE(useBackend());
+    registerUser();
+    open(u"/auth/login"_s);
+    signIn(u"ana@shop.com"_s, u"correct horse"_s);
+    ASSERT_TRUE(testsupport::waitUntil([this] { return location() == u"/company/setup"_s; }))
+        << location().toStdString();
+
+    const std::optional<QString> token
+        = container.read(tokenInvalidationManagerProvider)->currentToken();
+    ASSERT_TRUE(token.has_value());
+    sendToBackend("POST", u"/auth/logout"_s, Json::object(), *token);
+    moveClockPastItsTimers(6000); // past the moment after a sign-in in which refusals are ignored
+    testsupport::awaitTask(container.notifier(authProvider)->refreshUserSilently());
+    ASSERT_TRUE(testsupport::waitUntil([this] {
+        return container.read(authProvider).logoutReason == LogoutReason::sessionReplaced;
+    }));
+
+    open(u"/auth/login"_s);
+    QPointer<ui::InlineMessage> notice = find<ui::InlineMessage>("sessionReplacedNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->kind(), ui::InlineMessage::Kind::Error);
+    EXPECT_EQ(notice->message(),
+        u"Session ended\nYour session was ended because your account was accessed on another "
+        u"device. Please sign in again to continue."_s);
+    renderAtWidths(u"auth-login-session-ended"_s);
+
+    signIn(u"ana@shop.com"_s, u"correct horse"_s);
+    EXPECT_FALSE(container.read(authProvider).logoutReason.has_value());
+    EXPECT_TRUE(testsupport::waitUntil([notice] { return !notice || !notice->isVisible(); }));
+}
+
+struct BrowserCase {
+    const char *name;
+    const char *callbackQuery; // what the browser brings back, "{state}" for this run's state
+    QString notice;
+};
+
+class BrowserSignInFromLogin : public LoginScreenTest,
+                               public testing::WithParamInterface<BrowserCase> {
+protected:
+    BrowserSignInFromLogin()
+    {
+        registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
+        container.overrideWithValue(
+            socialAuthServiceProvider, std::make_shared<SocialAuthService>(&registry));
+    }
+
+    QList<QUrl> opened;
+    plugins::UrlLauncher launcher { [this](const QUrl &url) {
+        opened.append(url);
+        return true;
+    } };
+    plugins::Registry registry;
+};
+
+// A Google sign-in the browser refuses or cannot start is told on the page, which stays, and
+// nobody is signed in.
+TEST_P(BrowserSignInFromLogin, ARefusalIsToldAndNobodyIsSignedIn)
+{
+    const BrowserCase &c = GetParam();
+    open(u"/auth/login"_s);
+    clickWhenEnabled("googleSignInButton");
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !opened.isEmpty(); }));
+    const QUrl back(
+        QUrlQuery(opened.constLast()).queryItemValue(u"redirect_to"_s, QUrl::FullyDecoded));
+    const QString state = QUrlQuery(back).queryItemValue(u"state"_s);
+    QUrl callback = back;
+    callback.setQuery(QString::fromLatin1(c.callbackQuery).replace(u"{state}"_s, state));
+    QNetworkAccessManager browser;
+    const std::unique_ptr<QNetworkReply> reply(browser.get(QNetworkRequest(callback)));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return reply->isFinished(); }));
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(), c.notice);
+    EXPECT_EQ(location(), u"/auth/login"_s);
+    EXPECT_NE(container.read(authProvider).status, AuthStatus::authenticated);
+    EXPECT_TRUE(find<ui::Button>("signInButton")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Google, BrowserSignInFromLogin,
+    testing::Values(BrowserCase { "refusedInTheBrowser", "state={state}&error=Access%20denied",
+                        u"Access denied"_s },
+        BrowserCase { "noTokenBack", "state={state}", u"Authentication failed"_s }),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(LoginScreenTest, TheRecoveryDialogSendsOnlyATypedAddress)
 {
     ASSERT_TRUE(useBackend());
@@ -121,6 +220,7 @@ TEST_F(LoginScreenTest, TheRecoveryDialogSendsOnlyATypedAddress)
     QTest::mouseClick(find<ui::Button>("forgotPasswordButton"), Qt::LeftButton);
     auto *dialog = find<ui::Dialog>("recoverPasswordDialog");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    renderAtWidths(u"auth-recover-password"_s, dialog);
 
     QTest::mouseClick(find<ui::Button>("recoverPasswordSend"), Qt::LeftButton);
     // Without an address nothing is sent and the dialog stays: a bounded wait, long enough for

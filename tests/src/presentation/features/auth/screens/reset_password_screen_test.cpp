@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(Validation, ResetPasswordForm,
             u"Passwords do not match"_s }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Each field's eye, clicked where it is drawn, shows or hides that field's password alone.
+TEST_F(ResetPasswordTest, EachEyeShowsOrHidesOnlyItsOwnPassword)
+{
+    open(u"/reset-password/t0k3n"_s);
+    auto *password = find<ui::TextField>("resetNewPassword");
+    auto *confirmation = find<ui::TextField>("resetConfirmPassword");
+    const auto clickEye = [](ui::TextField *field) {
+        // The eye stands 12 from the field's right edge, 24 wide, level with the text.
+        const QPoint eye(field->width() - 12 - 12, field->lineEdit()->geometry().center().y());
+        QTest::mouseClick(field, Qt::LeftButton, {}, eye);
+    };
+    clickEye(password);
+    EXPECT_EQ(password->lineEdit()->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(confirmation->lineEdit()->echoMode(), QLineEdit::Password);
+    clickEye(confirmation);
+    clickEye(password);
+    EXPECT_EQ(password->lineEdit()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(confirmation->lineEdit()->echoMode(), QLineEdit::Normal);
+}
+
 TEST_F(ResetPasswordTest, AnAddressFromTheLinkIsShownAndCannotBeEdited)
 {
     open(u"/reset-password/t0k3n?email=ana%40shop.com"_s);
@@ -99,6 +119,7 @@ TEST_F(ResetPasswordTest, TheTokenOfTheMailSetsANewPasswordAndAWrongOneIsTold)
     fill({}, u"new password"_s, u"new password"_s);
     auto *back = find<ui::Button>("backToLoginButton");
     ASSERT_TRUE(testsupport::waitUntil([back] { return back->isVisible(); }));
+    renderAtWidths(u"auth-reset-password-done"_s);
     EXPECT_LT(postToBackend(u"/auth/login"_s,
                   authtest::Json { { "email", "ana@shop.com" }, { "password", "new password" } }),
         300);

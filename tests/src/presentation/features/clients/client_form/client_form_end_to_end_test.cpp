@@ -1,6 +1,8 @@
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
+#include "data/models/clients/entity_prefill_data.h"
 #include "data/models/geocoding/address_details.h"
+#include "data/models/messaging/concierge_prefill.h"
 #include "presentation/common/clients/clickable_row.h"
 #include "presentation/common/clients/client_duplicate_check.h"
 #include "presentation/common/clients/quick_client_create_dialog.h"
@@ -147,6 +149,40 @@ TEST_F(ClientScreens, ANewClientIsCreatedAndItsPageOpensFromTheChoices)
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return location() == u"/clients/detail/"_s + idText(stored[0]);
     })) << location().toStdString();
+}
+
+// What the navigation brings to the new-client page fills its form: a team member's details
+// (the team page's "create client"), or what the support assistant proposes.
+TEST_F(ClientScreens, ANewClientFormStartsFromWhatTheNavigationBrings)
+{
+    EntityPrefillData member;
+    member.name = u"Rita Almeida"_s;
+    member.email = u"rita@almeida.com.br"_s;
+    member.phone = u"+55 11 98765-4321"_s;
+    const ConciergePrefill proposed = ConciergePrefill::fromMetadata(u"client"_s,
+        Json { { "name", " Blue Oak Kitchens " }, { "email", "blue@oak.io" }, { "phone", 5550142 },
+            { "notes", "Wants a quote for two islands" } });
+    const struct {
+        QVariant extra;
+        QString name, email, phone, notes;
+    } cases[] {
+        { QVariant::fromValue(member), u"Rita Almeida"_s, u"rita@almeida.com.br"_s,
+            u"+55 11 98765-4321"_s, QString() },
+        { QVariant::fromValue(proposed), u"Blue Oak Kitchens"_s, u"blue@oak.io"_s, u"5550142"_s,
+            u"Wants a quote for two islands"_s },
+    };
+    for (const auto &c : cases) {
+        open(u"/clients"_s);
+        appRouter->go(u"/clients/create"_s, c.extra);
+        ClientFormScreen *form = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return (form = window->findChild<ClientFormScreen *>()) != nullptr; }));
+        EXPECT_EQ(find<ui::TextField>("clientName")->text(), c.name);
+        EXPECT_EQ(find<ui::TextField>("clientEmail")->text(), c.email);
+        const ClientFormValues values = form->formValues();
+        EXPECT_EQ(values.phone.value_or(QString()), c.phone);
+        EXPECT_EQ(values.notes, c.notes);
+    }
 }
 
 TEST_F(ClientScreens, AnEmptyNameIsRefusedBeforeAnythingIsSent)

@@ -14,6 +14,7 @@
 #include "ui/list_tile.h"
 
 #include <QScrollArea>
+#include <QStackedWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -143,6 +144,38 @@ TEST_F(OnboardingTour, PagesFollowTheButtonsAndTheArrowKeys)
     EXPECT_EQ(window->findChild<QWidget *>(u"onboardingChosenPicks"_s), nullptr);
     QTest::keyClick(tour(), Qt::Key_Right); // moving on by key never finishes the tour
     EXPECT_EQ(location(), u"/fabricator-onboarding"_s);
+}
+
+// The welcome page, the picker, the module switches and the last page, light and dark, at a
+// desktop's width and a phone's, for a person to look at.
+TEST_F(OnboardingTour, ShowsItsPagesInBothThemesAndWidths)
+{
+    signIn(Json { { "name", "Oak & Co" } });
+    iconsJudged = true; // the steps' accents are fixed colours: a dark theme must still show them
+    open(u"/fabricator-onboarding"_s);
+    for (const int page : { 0, 4, 5, 6 }) {
+        goToPage(page);
+        ASSERT_EQ(tour()->currentPage(), page);
+        renderAtWidths(u"onboarding-page-"_s + QString::number(page + 1));
+    }
+}
+
+// A new page comes in from the side it lies on; a press before the slide ends leaves no page
+// aside.
+TEST_F(OnboardingTour, ANewPageSlidesInFromItsSideAndEndsInPlace)
+{
+    open(u"/fabricator-onboarding"_s);
+    auto *pages = find<QStackedWidget>("onboardingPages");
+    click("onboardingNext");
+    QWidget *second = pages->currentWidget();
+    EXPECT_GT(second->x(), 0);
+    click("onboardingNext");
+    EXPECT_EQ(second->pos(), QPoint(0, 0));
+    click("onboardingBack");
+    ASSERT_EQ(pages->currentWidget(), second);
+    EXPECT_LT(second->x(), 0);
+    testsupport::settleWindow(*window);
+    EXPECT_EQ(second->pos(), QPoint(0, 0));
 }
 
 TEST_F(OnboardingTour, ThePickerStartsWithTheRecommendedEntriesAndTogglesByMouseAndKey)

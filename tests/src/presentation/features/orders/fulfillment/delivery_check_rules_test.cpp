@@ -162,19 +162,15 @@ TEST(DeliveryCheck, TheRestOfALinePartlyDeliveredIsStillDue)
     EXPECT_EQ(due[0].qty, 1);
 }
 
-TEST(DeliveryCheck, OnlyACheckThatLeavesNoBoxForALaterTruckDeliversTheOrder)
+TEST(DeliveryCheck, ABoxLeftForALaterTruckIsNoProblemButCountsTheBoxesItLeaves)
 {
     const QList<OrderBox> due { boxOf(2, 3), boxOf(3, 1) };
     BoxChecks checks;
-    deliverycheck::choose(checks[2], u"missing"_s, due[0]);
     deliverycheck::choose(checks[3], u"not_on_truck"_s, due[1]);
-    EXPECT_FALSE(deliverycheck::leavesNoneDue(checks, due));
-    // A box left for later is no problem: nothing to photograph or claim, but the boxes it
-    // leaves are counted, the whole line at first.
+    // Nothing to photograph or claim, but the boxes it leaves are counted, the whole line at
+    // first.
     EXPECT_EQ(checks[3].affected, 1);
     EXPECT_FALSE(deliverycheck::isProblem(u"not_on_truck"_s));
-    deliverycheck::choose(checks[3], u"ok"_s, due[1]);
-    EXPECT_TRUE(deliverycheck::leavesNoneDue(checks, due));
 }
 
 TEST(DeliveryCheck, TheBodyCarriesProblemsWithTheirCountPhotoAndNoteOnly)

@@ -1,5 +1,5 @@
-// The delivery check against a scripted server: what a save sends, how a failed status update
-// is tried again and how a photo still uploading holds the save back.
+// The delivery check against a scripted server: what a save sends and how a photo still
+// uploading holds the save back.
 
 #include "core/network/api_client.h"
 #include "core/providers/http_client_provider.h"
@@ -138,11 +138,11 @@ protected:
     QWidget window;
 };
 
-TEST_F(DeliveryCheckScreenTest, ASaveRetriedAfterTheStatusUpdateFailedRecordsTheDeliveryOnce)
+// The save records the delivery and nothing else: the order's status is the backend's to derive
+// from what the deliveries leave due.
+TEST_F(DeliveryCheckScreenTest, ASaveRecordsTheDeliveryAndLeavesTheStatusToTheBackend)
 {
     uploadAnswers(u"http://files.test/signature.png"_s);
-    server.script("PATCH", u"/api/v1/orders/5/fulfillment"_s,
-        ScriptedReply::json(500, Json { { "success", false }, { "message", "Down" } }));
     openCheck();
     auto *save = named("deliveryCheckSave");
     EXPECT_FALSE(save->isEnabled());
@@ -165,23 +165,18 @@ TEST_F(DeliveryCheckScreenTest, ASaveRetriedAfterTheStatusUpdateFailedRecordsThe
 
     QTest::mouseClick(save, Qt::LeftButton);
     ASSERT_TRUE(
-        waitUntil([&] { return requestsTo("PATCH", u"/orders/5/fulfillment"_s).size() == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return save->isEnabled(); }));
+        waitUntil([&] { return requestsTo("POST", u"/orders/5/deliveries"_s).size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return ui::SnackBar::current(&window)
+            && ui::SnackBar::current(&window)->message() == u"Saved successfully"_s;
+    }));
     const Json sent
         = Json::parse(requestsTo("POST", u"/orders/5/deliveries"_s)[0].body.toStdString());
     EXPECT_EQ(sent["signature_url"], "http://files.test/signature.png");
     EXPECT_EQ(sent["items"],
         Json::array({ Json { { "box", 1 }, { "status", "ok" } },
             Json { { "box", 2 }, { "status", "ok" } } }));
-
-    answer("PATCH", u"/orders/5/fulfillment"_s, Json::object());
-    QTest::mouseClick(save, Qt::LeftButton);
-    ASSERT_TRUE(
-        waitUntil([&] { return requestsTo("PATCH", u"/orders/5/fulfillment"_s).size() == 2; }));
-    EXPECT_EQ(requestsTo("POST", u"/orders/5/deliveries"_s).size(), 1);
-    EXPECT_EQ(requestsTo("POST", u"/storage/upload"_s).size(), 1);
-    EXPECT_EQ(Json::parse(requestsTo("PATCH", u"/orders/5/fulfillment"_s)[1].body.toStdString()),
-        (Json { { "order_status", "delivered" } }));
+    EXPECT_TRUE(requestsTo("PATCH", u"/orders/5/fulfillment"_s).isEmpty());
 }
 
 TEST_F(DeliveryCheckScreenTest, ASaveWaitsForAPhotoStillUploading)

@@ -14,6 +14,7 @@
 #include "presentation/common/projects/kanban_board/kanban_column_view.h"
 #include "presentation/common/projects/kanban_card/project_fulfillment_mark.h"
 #include "presentation/common/projects/project_fulfillment_provider.h"
+#include "presentation/common/widgets/status/state_marks_view.h"
 #include "presentation/features/orders/fulfillment/claim_screen.h"
 #include "presentation/features/orders/fulfillment/delivery_check_photo_picker_provider.h"
 
@@ -21,6 +22,7 @@
 #include "support/wait.h"
 #include "support/when_shown.h"
 
+#include "ui/buttons/segmented_button.h"
 #include "ui/network_picture.h"
 #include "ui/popup_menu.h"
 #include "ui/text_area.h"
@@ -39,6 +41,7 @@ using namespace Qt::StringLiterals;
 namespace deliveryclaimendtoendtest {
 
 using authtest::Json;
+using deliverychecksteps::mailTheClaims;
 using deliverychecksteps::segment;
 using deliverychecksteps::signThePad;
 using testsupport::waitUntil;
@@ -346,6 +349,112 @@ TEST_F(DeliveryClaimEndToEnd, TwoTrucksDeliverTheOrderWithOneClaimPerProblemLine
                 == u"Todas las cajas de este pedido ya se recibieron o se reclamaron."_s;
         });
     }));
+}
+
+// The kitchen: two base cabinets and three wall cabinets, shipped. The first truck
+// brings all but one wall cabinet, which is claimed missing: the order is still in transit and
+// cannot be called delivered. The second truck brings that cabinet: the order is delivered and
+// the claim on it resolved, on the order's page and on the board.
+TEST_F(DeliveryClaimEndToEnd, ABoxMissingFromTheFirstTruckKeepsTheOrderDueUntilItArrives)
+{
+    const QString walnut = QString::fromStdString(
+        data("POST", u"/projects"_s, Json { { "title", "Walnut kitchen" } })["id"]
+            .get<std::string>());
+    const QString order = orderOf(walnut,
+        Json::array({ Json { { "catalog_item_id", catalogItem("B24") }, { "qty", 2 } },
+            Json { { "catalog_item_id", catalogItem("W3030") }, { "qty", 3 } } }));
+    const QString fulfillmentPath = u"/orders/"_s + order + u"/fulfillment"_s;
+    const auto fulfillment = [&] { return data("GET", fulfillmentPath); };
+    for (const char *status : { "ordered", "in_transit" })
+        testsupport::awaitTask(container.read(apiClientProvider)
+                                   ->patch(fulfillmentPath, Json { { "order_status", status } }));
+    const QString checkPath = u"/orders/detail/"_s + order + u"/delivery-check"_s;
+    const QString orderPage = u"/orders/detail/"_s + order + u"/fulfillment"_s;
+    // The status the order's page shows chosen, and its claims' marks.
+    const auto shownStatus = [this]() -> QString {
+        auto *statuses
+            = testsupport::shownChild<ui::SegmentedButton>(*window, u"manufacturerOrderStatuses"_s);
+        if (!statuses || statuses->selected().size() != 1)
+            return {};
+        return QStringList { u"ordered"_s, u"confirmed"_s, u"in_transit"_s, u"delivered"_s }.value(
+            *statuses->selected().begin());
+    };
+    const auto claimMarks = [this] {
+        QStringList marks;
+        for (auto *row : window->findChildren<QWidget *>(u"manufacturerOrderClaim"_s)) {
+            for (auto *view : row->findChildren<StateMarksView *>())
+                for (const StateMark &mark : view->marks())
+                    marks << mark.label;
+        }
+        return marks;
+    };
+
+    open(checkPath, QLocale(QLocale::English, QLocale::UnitedStates), QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([this] { return segment(*window, 1, "missing") != nullptr; }));
+    QTest::mouseClick(segment(*window, 0, "ok"), Qt::LeftButton);
+    QTest::mouseClick(segment(*window, 1, "missing"), Qt::LeftButton);
+    // One of the three walls did not come.
+    auto *walls = window->findChild<QWidget *>(u"deliveryCheckBox_1"_s);
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(
+            walls->findChild<QAbstractButton *>(u"deliveryCheckMinus"_s), Qt::LeftButton);
+    EXPECT_EQ(walls->findChild<QLabel *>(u"deliveryCheckAffected"_s)->text(), u"1"_s);
+    ASSERT_NO_FATAL_FAILURE(signThePad(*window));
+    clickWhenEnabled("deliveryCheckSave");
+    ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"claimPrepare"_s); }))
+        << notice().toStdString();
+    ASSERT_NO_FATAL_FAILURE(mailTheClaims(*window, u"claims@oakworks.test"_s));
+    ASSERT_TRUE(waitUntil([&] {
+        const Json claims = fulfillment()["claims"];
+        return claims.size() == 1 && claims[0]["status"] == "submitted";
+    })) << notice().toStdString();
+    EXPECT_EQ(fulfillment()["order"]["order_status"], "in_transit");
+
+    open(orderPage, QLocale(QLocale::English, QLocale::UnitedStates), QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([&] { return shownStatus() == u"in_transit"_s; }))
+        << shownStatus().toStdString();
+    EXPECT_EQ(claimMarks(), QStringList { u"Sent"_s });
+    render(u"delivery-first-truck-order-1280-en"_s);
+    // Called delivered by hand while a wall cabinet is still due: refused, and the page keeps
+    // what the order is.
+    auto *statuses
+        = testsupport::shownChild<ui::SegmentedButton>(*window, u"manufacturerOrderStatuses"_s);
+    QTest::mouseClick(
+        statuses, Qt::LeftButton, {}, QPoint(statuses->width() * 7 / 8, statuses->height() / 2));
+    ASSERT_TRUE(waitUntil([this] { return notice().contains(u"still due"_s); }))
+        << notice().toStdString();
+    EXPECT_EQ(fulfillment()["order"]["order_status"], "in_transit");
+    EXPECT_TRUE(waitUntil([&] { return shownStatus() == u"in_transit"_s; }))
+        << shownStatus().toStdString();
+
+    // The second truck brings the missing wall cabinet.
+    open(checkPath, QLocale(QLocale::English, QLocale::UnitedStates), QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([this] { return segment(*window, 1, "ok") != nullptr; }));
+    EXPECT_FALSE(window->findChild<QWidget *>(u"deliveryCheckBox_0"_s));
+    EXPECT_EQ(find<QLabel>("deliveryCheckSummary")->text(), u"1 box"_s);
+    QTest::mouseClick(segment(*window, 1, "ok"), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(signThePad(*window));
+    clickWhenEnabled("deliveryCheckSave");
+    ASSERT_TRUE(waitUntil([&] { return fulfillment()["order"]["order_status"] == "delivered"; }))
+        << notice().toStdString();
+    const Json settled = fulfillment();
+    ASSERT_EQ(settled["claims"].size(), 1u);
+    EXPECT_EQ(settled["claims"][0]["status"], "resolved");
+
+    open(orderPage, QLocale(QLocale::English, QLocale::UnitedStates), QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([&] { return shownStatus() == u"delivered"_s; }))
+        << shownStatus().toStdString();
+    EXPECT_EQ(claimMarks(), QStringList { u"Resolved"_s });
+    render(u"delivery-second-truck-order-1280-en"_s);
+    // The board no longer marks an open claim on the project.
+    open(u"/projects/kanban"_s, QLocale(QLocale::English, QLocale::UnitedStates), QSize(1280, 800));
+    const auto board = [this] { return container.read(projectFulfillmentProvider); };
+    ASSERT_TRUE(waitUntil([&] {
+        return board().hasValue() && !board().isLoading() && board().value().contains(walnut);
+    }));
+    const ProjectFulfillmentMark mark(board().value().value(walnut), AppLocalizations(u"en"_s));
+    for (const StateMark &each : mark.marks())
+        EXPECT_FALSE(each.label.contains(u"open claim"_s)) << each.label.toStdString();
 }
 
 } // namespace deliveryclaimendtoendtest

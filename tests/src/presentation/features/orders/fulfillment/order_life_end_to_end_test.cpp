@@ -28,6 +28,7 @@ using namespace Qt::StringLiterals;
 
 namespace orderlifeendtoendtest {
 
+using deliverychecksteps::mailTheClaims;
 using deliverychecksteps::segment;
 using deliverychecksteps::signThePad;
 using layouteditorfixture::Json;
@@ -327,11 +328,7 @@ TEST_F(OrderLifeEndToEnd, TheBoxesQuotedAreOrderedBilledPrintedAndDeliveredAsOne
     // A claim for each problem line, sent in one e-mail.
     ASSERT_TRUE(waitUntil([this] { return window->findChild<QWidget *>(u"claimPrepare"_s); }));
     EXPECT_EQ(window->findChildren<QWidget *>(u"claimItem"_s).size(), 2);
-    clickWhenEnabled("claimPrepare");
-    ASSERT_TRUE(waitUntil([this] { return window->findChild<ui::TextField *>(u"claimTo"_s); }))
-        << notice().toStdString();
-    QTest::keyClicks(find<ui::TextField>("claimTo")->lineEdit(), u"claims@oakworks.test"_s);
-    clickWhenEnabled("claimSend");
+    ASSERT_NO_FATAL_FAILURE(mailTheClaims(*window, u"claims@oakworks.test"_s));
     ASSERT_TRUE(waitUntil([&] {
         const Json claims = read(fulfillmentPath)["claims"];
         return claims.size() == 2 && claims[0]["status"] == "submitted"

@@ -1,5 +1,6 @@
 // Renders project cards with their manufacturer order marks, a thumbnail on its way and a card
-// waiting for the server, for people to look at: build/ui-renders/kanban-card-marks-*.png.
+// waiting for the server, for people to look at: build/ui-renders/kanban-card-marks-*.png; and
+// a card drawn with the company's field styles: build/ui-renders/kanban-card-styles-*.png.
 
 #include "presentation/common/projects/kanban_card/project_kanban_card.h"
 
@@ -7,11 +8,14 @@
 #include "l10n/app_localizations.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
+#include "support/colour_pixels.h"
 #include "support/render_folder.h"
 #include "ui/theme.h"
 #include "ui/theme_controller.h"
 
 #include <QPainter>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
@@ -124,5 +128,49 @@ INSTANTIATE_TEST_SUITE_P(Themes, KanbanCardMarksRender,
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });
+
+// The company's style of a field reaches the drawn card: the title on its own background in its
+// own colour, the client's chip on its background; a card without styles shows neither.
+TEST(KanbanCardStyles, AFieldsBackgroundAndColourAreDrawn)
+{
+    constexpr QRgb kBackground = 0xFF00C853;
+    constexpr QRgb kText = 0xFFD50000;
+    constexpr QRgb kChip = 0xFFFFAB00;
+    for (const bool dark : { false, true }) {
+        testsupport::applyAppTheme(dark);
+        const AppLocalizations l10n(u"en"_s);
+        const Project project = card(u"p1"_s, u"Smith kitchen remodel"_s);
+        KanbanCardPreferences styled;
+        styled.styles.insert(u"name"_s,
+            KanbanFieldStyle::fromJson(nlohmann::ordered_json::parse(
+                R"({"sizeScale":"large","colorHex":"#D50000","bgHex":"#00C853"})")));
+        styled.styles.insert(u"client"_s,
+            KanbanFieldStyle::fromJson(nlohmann::ordered_json::parse(R"({"bgHex":"#FFAB00"})")));
+        const auto paint = [&](const KanbanCardPreferences &prefs) {
+            ProjectKanbanCard drawn(project, prefs, {}, l10n, kNow);
+            constexpr int kWidth = 306;
+            QImage image(kWidth + 32, drawn.heightForWidth(kWidth) + 32, QImage::Format_ARGB32);
+            image.fill(ui::theme().colors.surfaceContainerLow);
+            QPainter painter(&image);
+            LoadingPictures pictures;
+            drawn.paint(painter, QRectF(16, 16, kWidth, image.height() - 32), &pictures);
+            painter.end();
+            return image;
+        };
+        const QImage plain = paint({});
+        const QImage image = paint(styled);
+        EXPECT_EQ(testsupport::pixelsOfColour(plain, kBackground)
+                + testsupport::pixelsOfColour(plain, kChip),
+            0);
+        EXPECT_GT(testsupport::pixelsOfColour(image, kBackground), 500) << dark;
+        EXPECT_GT(testsupport::pixelsOfColour(image, kText), 20) << dark;
+        EXPECT_GT(testsupport::pixelsOfColour(image, kChip), 100) << dark;
+        EXPECT_GT(image.height(), plain.height());
+        const QString file = testsupport::renderFolder() + u"/kanban-card-styles-"_s
+            + (dark ? u"dark"_s : u"light"_s) + u".png"_s;
+        EXPECT_TRUE(image.save(file)) << file.toStdString();
+    }
+    ui::applyTheme(ui::Theme::light());
+}
 
 } // namespace kanbancardmarksrendertest

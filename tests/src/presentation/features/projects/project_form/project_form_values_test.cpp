@@ -1,12 +1,23 @@
 #include "presentation/features/projects/project_form/account_source_facts.h"
 #include "presentation/features/projects/project_form/project_form_values.h"
+#include "presentation/features/projects/project_form/project_type_chip.h"
 
 #include "data/datasources/projects/project_bodies.h"
+#include "data/labels/project_labels.h"
 #include "data/models/geocoding/address_details.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/payments/display_currency.h"
 
 #include "support/case_call.h"
+#include "support/colour_pixels.h"
+#include "support/render_folder.h"
+
+#include "../../../../core/theme/app_theme_for_tests.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include <QHBoxLayout>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -578,6 +589,51 @@ TEST(ProjectFormAreas, OnlyRenamedAreasWithAnIdAreSent)
     state.areaNames[0] = QString();
     EXPECT_EQ(areaNameChanges(state)[0].dump(), R"({"id":"a1","name":""})");
     EXPECT_EQ(latestDrawingId(project), u"d2"_s);
+}
+
+// A picked type is filled with its own colour: the one it names, else its kind's.
+TEST(ProjectTypeChips, APickedTypeIsFilledWithItsColour)
+{
+    struct Case {
+        const char *json;
+        QRgb colour;
+    };
+    const AppLocalizations l10n(u"en"_s);
+    for (const bool dark : { false, true }) {
+        testsupport::applyAppTheme(dark);
+        QWidget row;
+        auto *chips = new QHBoxLayout(&row);
+        for (const Case &c :
+            { Case {
+                  R"({"id":"t1","name":"island","is_system":true,"color":"green"})", 0xFF22C55E },
+                Case { R"({"id":"t2","name":"Bar cabinet","color":"Green"})", 0xFF9333EA } }) {
+            const ProjectType type = ProjectType::fromJson(Json::parse(c.json));
+            const auto chipOf = [&](bool picked) {
+                auto *chip
+                    = new ProjectTypeChip({ .label = getLocalizedName(type, l10n),
+                                              .icon = type.resolvedIcon().name,
+                                              .color = QColor::fromRgba(type.resolvedColor()),
+                                              .own = !type.isSystem },
+                        {}, &row);
+                chip->setPosition(picked ? std::optional(1) : std::nullopt, false);
+                chip->resize(chip->sizeHint());
+                chips->addWidget(chip);
+                return chip->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            };
+            const QImage picked = chipOf(true);
+            const QImage left = chipOf(false);
+            EXPECT_GT(
+                testsupport::pixelsOfColour(picked, c.colour), picked.width() * picked.height() / 3)
+                << c.json;
+            EXPECT_LT(
+                testsupport::pixelsOfColour(left, c.colour), left.width() * left.height() / 10)
+                << c.json;
+        }
+        row.adjustSize();
+        row.grab().save(testsupport::renderFolder() + u"/project-type-chips-"_s
+            + (dark ? u"dark"_s : u"light"_s) + u".png"_s);
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 } // namespace projectformvaluestest

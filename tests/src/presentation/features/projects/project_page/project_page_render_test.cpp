@@ -1,8 +1,10 @@
 // The project page over the backend stand-in, in both themes, three languages and two widths,
 // for people to look at, with every text checked readable: the header with the job site's map,
-// the billing tree with the warning about an open invoice of a superseded quote, and what a
-// stage the project may not move to tells. build/ui-renders/project-page-*.png.
+// the billing tree with the warning about an open invoice of a superseded quote, what a stage
+// the project may not move to tells, and the checklist's room details.
+// build/ui-renders/project-page-*.png.
 
+#include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/features/projects/project_page/billing_preview_items.h"
 #include "presentation/features/projects/project_page/project_billing_card.h"
 #include "presentation/features/projects/project_page/project_header_card.h"
@@ -13,12 +15,15 @@
 
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 
+#include "support/sheet_cut_off.h"
 #include "support/when_shown.h"
 #include "support/wider_than_window.h"
 #include "ui/dialog.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 
 using namespace Qt::StringLiterals;
@@ -205,6 +210,59 @@ TEST_F(ProjectPageRender, TheQuoteMenuReplacesTheAcceptedQuoteOrDeletesAfterAski
     EXPECT_TRUE(asked);
     EXPECT_TRUE(testsupport::waitUntil(
         [&] { return shown<QWidget>(u"billingRow_quote:"_s + superseded) == nullptr; }));
+}
+
+using ProjectChecklistRender = projectpagetest::ProjectPageTest;
+
+// The room's details read in the user's language: the kind of room and the colour's heading too;
+// below them, the offer to add the first items fits its box in every language and width.
+TEST_F(ProjectChecklistRender, RoomDetailsReadInTheUsersLanguageAndTheOfferToAddItemsFits)
+{
+    testsupport::awaitTask(container.read(apiClientProvider)
+                               ->put(u"/projects/"_s + projectId + u"/checklist"_s,
+                                   Json { { "room_type", "kitchen" }, { "material_type", "Quartz" },
+                                       { "material_color", "Calacatta white" },
+                                       { "edge_type", "Eased" }, { "sqft", 42.5 } }));
+    struct Expected {
+        const char *language;
+        const char16_t *room;
+        const char16_t *colour;
+    };
+    for (const Expected &c : { Expected { "en", u"Kitchen", u"Color" },
+             Expected { "pt_BR", u"Cozinha", u"Cor" }, Expected { "es", u"Cocina", u"Color" } }) {
+        for (const int width : { 1280, 500 }) {
+            delete window;
+            openProject(projectId, width, width < 800 ? 6000 : 2400,
+                QLocale(QString::fromLatin1(c.language)));
+            QWidget *details = nullptr;
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                details = shown<QWidget>(u"checklistRoomDetails"_s);
+                return details != nullptr;
+            })) << c.language
+                << " " << width;
+            QStringList texts;
+            // A heading reads "Color: ", its value stands alone.
+            for (const QLabel *label : details->findChildren<QLabel *>())
+                texts.append(label->text().trimmed().remove(QRegularExpression(u":$"_s)));
+            for (const QString &word :
+                { QString::fromUtf16(c.room), QString::fromUtf16(c.colour), u"Calacatta white"_s })
+                EXPECT_TRUE(texts.contains(word))
+                    << c.language << ": " << texts.join(u" | "_s).toStdString();
+            ASSERT_TRUE(testsupport::finishAnimations(*window));
+            // The offer to add items, wrapped onto two rows where the card is narrow, fits its
+            // box.
+            const QWidget *offer = nullptr;
+            ASSERT_TRUE(testsupport::waitUntil([&] {
+                offer = shown<QWidget>(u"emptyChecklistBox"_s);
+                return offer != nullptr;
+            }));
+            EXPECT_EQ(testsupport::sheetCutOff(*offer, *offer, *window), QStringList())
+                << c.language << " " << width;
+            render(
+                u"project-page-checklist-%1-%2"_s.arg(width).arg(QString::fromLatin1(c.language)),
+                window->findChild<ProjectChecklistCard *>());
+        }
+    }
 }
 
 } // namespace projectpagerendertest

@@ -3,6 +3,14 @@
 #include "presentation/features/projects/project_page/project_notes_card.h"
 #include "presentation/features/projects/project_page/project_timeline.h"
 
+#include "l10n/localization_scope.h"
+
+#include "support/colour_pixels.h"
+#include "support/render_folder.h"
+#include "support/wait.h"
+
+#include <QImage>
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -100,6 +108,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimelineStageChange,
         StagesCase { "notTexts", R"({"from":1,"to":["Quoted"]})", false },
         StagesCase { "notAnObject", R"(null)", false }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// An entry that no person made shows its kind by its colour: a rejected quote in red, a
+// scheduled measurement in teal.
+TEST(TimelineKinds, AnEntryWithoutAPersonIsDrawnInItsKindsColour)
+{
+    constexpr QRgb kRejected = 0xFFA63A2B;
+    constexpr QRgb kScheduled = 0xFF009688;
+    struct Case {
+        ProjectActivityType type;
+        const char16_t *title;
+        QRgb drawn;
+        QRgb absent;
+        const char16_t *picture;
+    };
+    for (const Case &c : { Case { ProjectActivityType::QuoteRejected, u"Quote rejected", kRejected,
+                               kScheduled, u"rejected" },
+             Case { ProjectActivityType::MeasurementScheduled, u"Measurement scheduled", kScheduled,
+                 kRejected, u"measurement" } }) {
+        QWidget window;
+        LocalizationScope scope(&window, QLocale(QLocale::English));
+        auto *timeline = new ProjectTimeline(&window);
+        ProjectActivity activity = entry(QString::fromUtf16(c.title));
+        activity.type = c.type;
+        timeline->setActivities({ activity });
+        window.resize(500, 240);
+        timeline->resize(500, 240);
+        window.show();
+        ASSERT_TRUE(testsupport::settleWindow(window));
+        const QImage image = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(testsupport::pixelsOfColour(image, c.drawn), 10)
+            << QString::fromUtf16(c.title).toStdString();
+        EXPECT_EQ(testsupport::pixelsOfColour(image, c.absent), 0)
+            << QString::fromUtf16(c.title).toStdString();
+        image.save(testsupport::renderFolder() + u"/project-timeline-"_s
+            + QString::fromUtf16(c.picture) + u".png"_s);
+    }
+}
 
 Order order(const QString &id, OrderStatus status, double total, QList<InvoiceStatus> invoices)
 {

@@ -117,6 +117,12 @@ TEST(RelatedCards, OrdersShowTheirTitleTotalAndBalanceAndOpenTheirPage)
     QTest::mouseClick(card->findChildren<ui::Card *>().first(), Qt::LeftButton);
     EXPECT_EQ(opened, QStringList { u"/orders/detail/12"_s });
 
+    // An order without number or name is called so in the user's language.
+    const AppLocalizations pt(u"pt"_s);
+    const QuoteRelatedContext portuguese { .l10n = pt, .money = context(true).money, .open = {} };
+    std::unique_ptr<QWidget> inPortuguese(quoteRelatedOrdersCard({ plain }, portuguese));
+    EXPECT_EQ(labelTexts(*inPortuguese, u"quoteRelatedOrderTitle"_s), QStringList { u"Pedido"_s });
+
     std::unique_ptr<QWidget> hidden(quoteRelatedOrdersCard({ named }, context(false)));
     EXPECT_EQ(labelTexts(*hidden, u"quoteRelatedOrderTotal"_s), QStringList { u"***"_s });
     EXPECT_EQ(labelTexts(*hidden, u"quoteRelatedOrderDue"_s), QStringList { u"***"_s });

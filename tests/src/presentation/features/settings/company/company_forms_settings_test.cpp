@@ -58,6 +58,32 @@ TEST_F(CompanyFormsTest, APdfIsUploadedAnotherFileRefusedAndTheFormDeleted)
         return size && size->text() == u"1.50 MB"_s;
     }));
 
+    // A name that reads as markup is shown as it was written.
+    pickNext(QByteArray("%PDF-1.4\n") + QByteArray(64, 'x'), u"<b>Lien</b> waiver.pdf"_s);
+    QTest::mouseClick(find<QAbstractButton>("companyFormsUpload"), Qt::LeftButton);
+    QLabel *named = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QLabel *label : window->findChildren<QLabel *>(u"companyFormName"_s))
+            if (label->text().startsWith(u"<b>"_s))
+                named = label;
+        return named && named->isVisible();
+    }));
+    QLabel written(named->text());
+    written.setTextFormat(Qt::PlainText);
+    written.setFont(named->font());
+    written.setPalette(named->palette());
+    written.resize(named->size());
+    EXPECT_EQ(named->grab().toImage(), written.grab().toImage());
+    QWidget *card = named;
+    while (card && !card->objectName().startsWith(u"companyForm_"_s))
+        card = card->parentWidget();
+    ASSERT_NE(card, nullptr);
+    auto *removeIt = card->findChild<QAbstractButton *>(u"companyFormDelete"_s);
+    ASSERT_NE(removeIt, nullptr);
+    confirm([&] { QTest::mouseClick(removeIt, Qt::LeftButton); }, true);
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChildren<QWidget *>(u"companyFormDelete"_s).size() == 1; }));
+
     pickNext("plain text", u"notes.pdf"_s);
     QTest::mouseClick(find<QAbstractButton>("companyFormsUpload"), Qt::LeftButton);
     ASSERT_TRUE(waitForNoticeContaining(u"PDF"_s)) << notice().toStdString();

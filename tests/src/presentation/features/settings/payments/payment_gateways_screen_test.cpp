@@ -213,6 +213,39 @@ TEST_F(PaymentGatewaysTest, TheStripeSandboxIsConfiguredMadeTheDefaultTestedAndD
     EXPECT_EQ(storedGateway("stripe")["is_configured"], false);
 }
 
+// With the stand-in's card sandbox taking cards, QuickBooks Payments reads connected and its test
+// says it takes cards, as the pages that take a card find it; it asks for no keys. The page and
+// its sheet go to build/ui-renders/payment-gateways-card-sandbox-*.png.
+TEST_F(PaymentGatewaysTest, QuickBooksPaymentsReadsConnectedAndTestsSoWhileCardsAreTaken)
+{
+    signInToBackend(true, { u"--payments-sandbox"_s });
+    const AppLocalizations l10n { QLocale(QLocale::English) };
+    open(u"/settings/payment-gateways"_s, QLocale(QLocale::English), QSize(1280, 800));
+    ASSERT_TRUE(waitUntil([this] {
+        auto *status = card(u"quickbooks"_s)
+            ? card(u"quickbooks"_s)->findChild<QLabel *>(u"gatewayCardStatus"_s)
+            : nullptr;
+        return status && status->isVisible();
+    }));
+    EXPECT_EQ(card(u"quickbooks"_s)->findChild<QLabel *>(u"gatewayCardStatus"_s)->text(),
+        texts::connected(l10n));
+    render(u"payment-gateways-card-sandbox-1280"_s);
+    GatewayConfigSheet *sheet = openSheet(u"quickbooks"_s);
+    ASSERT_NE(sheet, nullptr);
+    click(sheet, u"gatewaySheetTest"_s);
+    auto *result = sheet->findChild<QLabel *>(u"gatewaySheetTestResult"_s);
+    ASSERT_TRUE(waitUntil([result] { return result->isVisible(); }));
+    EXPECT_TRUE(result->text().startsWith(u"✓ "_s)) << result->text().toStdString();
+    EXPECT_TRUE(result->text().contains(u"takes cards"_s)) << result->text().toStdString();
+    testsupport::settleLayouts();
+    render(u"payment-gateways-card-sandbox-1280-sheet"_s, sheet->window());
+    // As narrow as the window goes.
+    window->resize(500, 800);
+    testsupport::settleLayouts();
+    EXPECT_EQ(testsupport::cutLabels(sheet->window()), QStringList());
+    render(u"payment-gateways-card-sandbox-narrow-sheet"_s, sheet->window());
+}
+
 // The page and the richest sheet in each language, wide and narrow, light and dark: every text
 // readable. The pictures go to build/ui-renders.
 TEST_F(PaymentGatewaysTest, ThePageAndTheSheetRenderReadably)

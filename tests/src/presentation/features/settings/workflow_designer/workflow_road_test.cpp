@@ -6,7 +6,6 @@
 #include "http/failure.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
-#include "presentation/common/checklist/checklist_template_dialog.h"
 #include "presentation/common/checklist/project_checklist_card.h"
 #include "presentation/common/notifications/notification_preview_dialog.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
@@ -393,18 +392,13 @@ TEST_F(WorkflowRoad, AStageOfItsOwnTakesTheAcceptedQuotesProjectWithWhatItDoes)
     EXPECT_EQ(surveyMails[0]["status"], "queued");
     EXPECT_TRUE(surveyMails[0]["sent_at"].is_null());
 
-    // The project's checklist, as its page shows it: made, the company's categories applied,
-    // the survey's open, since the project stands in Site survey.
+    // The project's checklist, as its page shows it: made when the project came to Site survey,
+    // with the survey's items, and the survey's category open.
     QWidget page;
     new LocalizationScope(&page, QLocale(QLocale::English));
     page.resize(800, 700);
     (new QVBoxLayout(&page))->addWidget(new ProjectChecklistCard(container, kitchen));
     page.show();
-    click(&page, u"emptyStateAction"_s);
-    click(&page, u"emptyChecklistApplyDefault"_s);
-    auto *offer = shownDialog<ChecklistTemplateDialog>();
-    ASSERT_NE(offer, nullptr);
-    click(offer, u"checklistTemplateApply"_s);
     ASSERT_TRUE(waitUntil([&] {
         auto *chip = page.findChild<QAbstractButton *>(u"checklistCategory_survey_check"_s);
         return chip && chip->isChecked();

@@ -41,15 +41,15 @@ QStringList orderSearchTexts(const Order &order, bool moneyShown)
 
 // The lead's, the account's or the order's name, the first one given; the display name when
 // that one is empty. Whether it came from those names.
-std::pair<QString, bool> orderRowTitle(const Order &order)
+std::pair<QString, bool> orderRowTitle(const Order &order, const AppLocalizations &l10n)
 {
     for (const std::optional<QString> *text :
         { &order.leadName, &order.accountName, &order.name }) {
         if (*text)
-            return (*text)->isEmpty() ? std::pair(order.displayName(), false)
+            return (*text)->isEmpty() ? std::pair(orderDisplayName(order, l10n), false)
                                       : std::pair(**text, true);
     }
-    return { order.displayName(), false };
+    return { orderDisplayName(order, l10n), false };
 }
 
 QWidget *invoiceLine(const QString &customer, const QString &total)
@@ -97,7 +97,7 @@ InvoiceOrderChoice pickOrderForInvoice(state::Scope &scope, QWidget *context,
         .rowOf =
             [&](int index) {
                 const Order &order = orders.at(index);
-                const auto [title, named] = orderRowTitle(order);
+                const auto [title, named] = orderRowTitle(order, l10n);
                 const bool nameMatch = invoicematch::isNameMatch(order, customerName);
                 QList<LinkRowBadge> badges;
                 if (nameMatch)
