@@ -2,7 +2,9 @@
 
 #include "router/opening_click_guard.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrlQuery>
@@ -46,6 +48,17 @@ QWidget *defaultErrorPage(const RouteState &state)
     auto *label = new QLabel(state.error);
     label->setObjectName(u"routeErrorPage"_s);
     return label;
+}
+
+// What `widget` and its children draw, transparent where they draw nothing.
+QPixmap pictureOf(QWidget *widget)
+{
+    const qreal ratio = widget->devicePixelRatioF();
+    QPixmap picture(widget->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    widget->render(&picture, {}, {}, QWidget::DrawChildren);
+    return picture;
 }
 
 } // namespace
@@ -322,8 +335,9 @@ std::shared_ptr<Router::Completion> Router::pushTop(
     Page page = pushedPage(resolution, extra);
     auto completion = page.completion;
     const RouteState previous = state();
+    const std::optional<Leaving> before = leaving();
     _pages.push_back(std::move(page));
-    show();
+    show(before);
     for (RouteObserver *observer : _options.observers)
         observer->didPush(state(), &previous);
     return completion;
@@ -333,13 +347,14 @@ void Router::pop(const QVariant &result)
 {
     if (!canPop() || !mayClose(_pages.back()))
         return;
+    const std::optional<Leaving> before = leaving();
     Page popped = std::move(_pages.back());
     _pages.pop_back();
     const RouteState poppedState = popped.state;
     if (popped.completion)
         popped.completion->complete(result);
     discard(popped);
-    show();
+    show(before);
     for (RouteObserver *observer : _options.observers)
         observer->didPop(poppedState, &state());
 }
@@ -355,6 +370,7 @@ void Router::replace(const QString &location, const QVariant &extra)
     if (!mayClose(_pages.back()))
         return;
     Page page = pushedPage(resolution, extra);
+    const std::optional<Leaving> before = leaving();
     Page old = std::move(_pages.back());
     _pages.pop_back();
     if (old.completion)
@@ -363,7 +379,7 @@ void Router::replace(const QString &location, const QVariant &extra)
     old.completion.reset();
     discard(old);
     _pages.push_back(std::move(page));
-    show();
+    show(before);
     for (RouteObserver *observer : _options.observers)
         observer->didReplace(state(), oldState);
 }
@@ -446,6 +462,7 @@ bool Router::mayReplaceWith(const std::vector<Page> &pages) const
 
 void Router::setPages(std::vector<Page> pages)
 {
+    const std::optional<Leaving> before = leaving();
     std::vector<Page> old = std::move(_pages);
     for (Page &page : pages) {
         const auto same = std::find_if(old.begin(), old.end(), [&](const Page &each) {
@@ -468,7 +485,7 @@ void Router::setPages(std::vector<Page> pages)
         discard(page);
     }
     _pages = std::move(pages);
-    show();
+    show(before);
 }
 
 void Router::discard(Page &page)
@@ -481,7 +498,7 @@ void Router::discard(Page &page)
     page.widget = nullptr;
 }
 
-void Router::show()
+void Router::show(const std::optional<Leaving> &before)
 {
     if (_pages.empty())
         return;
@@ -502,7 +519,49 @@ void Router::show()
         _view->setCurrentWidget(top.widget);
     }
     dropShellsNotInUse();
+    if (before)
+        transitionFrom(*before);
     emit stateChanged();
+}
+
+void Router::setPageTransition(PageTransition transition)
+{
+    _transition = std::move(transition);
+}
+
+std::optional<Router::Leaving> Router::leaving() const
+{
+    if (!_transition.run || !_view->isVisible() || !_view->currentWidget())
+        return std::nullopt;
+    if (_transition.wanted && !_transition.wanted())
+        return std::nullopt;
+    return Leaving { _view->currentWidget(), currentPage(), pictureOf(_view) };
+}
+
+void Router::transitionFrom(const Leaving &before)
+{
+    QWidget *shown = _view->currentWidget();
+    if (!shown || currentPage() == before.page)
+        return;
+    // Within a shell that stays, only its navigator changes; otherwise the whole view does.
+    QWidget *area = _view;
+    if (shown == before.shown) {
+        const auto shell = std::find_if(_shells.begin(), _shells.end(),
+            [shown](const auto &each) { return each.second.scaffold == shown; });
+        if (shell == _shells.end())
+            return;
+        area = shell->second.navigator;
+    }
+    if (QLayout *layout = area->layout())
+        layout->setGeometry(area->contentsRect());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const qreal ratio = before.picture.devicePixelRatio();
+    const QRect where(area->mapTo(_view, QPoint()), area->size());
+    QPixmap leaving = area == _view.data()
+        ? before.picture
+        : before.picture.copy(QRect(where.topLeft() * ratio, where.size() * ratio));
+    leaving.setDevicePixelRatio(ratio);
+    _transition.run(area, leaving, pictureOf(area));
 }
 
 QWidget *Router::shellFor(const Page &page)

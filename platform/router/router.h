@@ -4,11 +4,13 @@
 #include "router/route.h"
 
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 
 #include <qcoro/qcorotask.h>
 
 #include <coroutine>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -27,6 +29,16 @@ struct RouterOptions {
     /// first ones included, and is called once, on the first location the router cannot match
     /// or on complete().
     std::function<std::vector<Route>()> wholeTable;
+};
+
+/// Shows a change of pages over the area that changed: the router's view, or a shell's navigator
+/// when the shell stays.
+struct PageTransition {
+    /// Asked before each change of the view on screen: false changes the pages at once.
+    std::function<bool()> wanted;
+    /// Called once the entering page is in place, with pictures of what the area showed before
+    /// and of what it shows now (transparent where the pages are).
+    std::function<void(QWidget *area, const QPixmap &leaving, const QPixmap &entering)> run;
 };
 
 /// Turns locations into a stack of page widgets shown in view(). Several routers may share one
@@ -76,6 +88,8 @@ public:
     /// Takes the whole table now, if the router has not yet (see `RouterOptions::wholeTable`).
     /// The pages shown stay as they are, each now under its route of the whole table.
     void complete();
+    /// How page changes are shown from now on; none: at once.
+    void setPageTransition(PageTransition transition);
 
 public slots:
     /// Runs the redirect again on the current location and follows it when it leads elsewhere.
@@ -124,7 +138,16 @@ private:
     Page pushedPage(const Resolution &resolution, const QVariant &extra);
     void setPages(std::vector<Page> pages);
     [[nodiscard]] static bool keeps(const Page &old, const std::vector<Page> &pages);
-    void show();
+    // What the view showed before a change, pictured when a transition is to show the change.
+    struct Leaving {
+        QPointer<QWidget> shown;
+        QPointer<QWidget> page;
+        QPixmap picture;
+    };
+    [[nodiscard]] std::optional<Leaving> leaving() const;
+    // Shows the top page; `before` runs the transition from it.
+    void show(const std::optional<Leaving> &before);
+    void transitionFrom(const Leaving &before);
     QWidget *shellFor(const Page &page);
     void dropShellsNotInUse();
     void discard(Page &page);
@@ -149,6 +172,7 @@ private:
     int _pushCount = 0;
     std::vector<Visit> _backVisits;
     std::vector<Visit> _forwardVisits;
+    PageTransition _transition;
 };
 
 } // namespace router

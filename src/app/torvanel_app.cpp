@@ -28,6 +28,7 @@
 #include "core/services/timezone_service.h"
 #include "core/services/windows_update_service_provider.h"
 #include "core/tasks/run_for_owner.h"
+#include "core/theme/page_zoom_transition.h"
 #include "core/utils/time/clock_preference.h"
 #include "data/datasources/messaging/support_data_source_provider.h"
 #include "l10n/app_localizations.h"
@@ -47,6 +48,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/shell/global_shortcuts.h"
 #include "presentation/common/shell/impersonation_banner.h"
+#include "presentation/common/shell/reduced_animations.h"
 #include "presentation/common/shell/shell_target_router.h"
 #include "presentation/common/shell/windows_update_dialog.h"
 #include "presentation/common/support/floating_new_chat_button.h"
@@ -154,6 +156,7 @@ void TorvanelApp::buildFrame(const Settings &settings)
     bindPictureCredentials(_container);
     bindAppRouter(_container);
     _router = _container.read(appRouterProvider);
+    zoomPageChanges(*_router, systemAsksReducedAnimations);
     // The zone database is read by the signed-in pages alone: a signed-out start reads it behind
     // the first key or click on its page, a signed-in one as its session opens (which waits for
     // the same load). The first launch is recorded then too: the write waits on the disk.

@@ -35,6 +35,9 @@ int main(int argc, char **argv)
         return 1;
     }
     qputenv("HOME", QFile::encodeName(home.path()));
+    // Pages change at once, as for a user who asks for fewer animations: a test reads what a
+    // navigation shows as soon as it is made. The tests of the animations switch them on.
+    qputenv("TORVANEL_REDUCED_ANIMATIONS", "1");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -336,6 +336,54 @@ TEST_F(RouterTest, TwoRoutersOverOneTableKeepTheirOwnStacksAndShells)
     EXPECT_FALSE(main.canPop());
 }
 
+struct TransitionCase {
+    const char *name;
+    const char *from;
+    const char *to;
+    // The area the change is shown in and the page shown when it runs; empty: it does not run.
+    const char *shown;
+};
+
+class PageTransitions : public RouterTest, public testing::WithParamInterface<TransitionCase> { };
+
+TEST_P(PageTransitions, RunOverTheAreaThatChanges)
+{
+    const TransitionCase &c = GetParam();
+    router::RouterOptions options;
+    options.initialLocation = QString::fromLatin1(c.from);
+    auto router = make(options);
+    QWidget window;
+    (new QVBoxLayout(&window))->addWidget(router.view());
+    window.show();
+    QStringList calls;
+    router.setPageTransition({ .run = [&](QWidget *area, const QPixmap &leaving, const QPixmap &) {
+        EXPECT_EQ(leaving.size(), area->size());
+        calls.append(area->objectName() + u' ' + shownPage(router));
+    } });
+    router.go(QString::fromLatin1(c.to));
+    EXPECT_EQ(calls.join(u", "_s), QString::fromLatin1(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PageTransitions,
+    testing::Values(
+        TransitionCase { "intoTheShell", "/login", "/dashboard", "routerNavigator /dashboard" },
+        TransitionCase { "withinTheShell", "/dashboard", "/clients", "shellNavigator /clients" },
+        TransitionCase {
+            "toANestedPage", "/clients", "/clients/detail/3", "shellNavigator /clients/detail/3" },
+        TransitionCase { "outOfTheShell", "/clients", "/login", "routerNavigator /login" },
+        TransitionCase { "toTheSamePage", "/clients", "/clients", "" }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RouterTest, PagesOfAViewNotOnScreenChangeWithoutTransition)
+{
+    auto router = make();
+    int calls = 0;
+    router.setPageTransition(
+        { .run = [&calls](QWidget *, const QPixmap &, const QPixmap &) { ++calls; } });
+    router.go(u"/dashboard"_s);
+    EXPECT_EQ(calls, 0);
+}
+
 } // namespace
 
 namespace {

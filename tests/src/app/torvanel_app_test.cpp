@@ -80,6 +80,8 @@ protected:
         options.preferences
             = std::make_shared<prefs::Preferences>(folder.filePath(u"preferences.ini"_s));
         options.splashTimeout = 60ms;
+        // The intro is what these tests start through, whatever the test run asks of animations.
+        options.reduceAnimations = [] { return false; };
         return options;
     }
 

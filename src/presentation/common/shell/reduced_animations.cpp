@@ -4,6 +4,9 @@
 
 bool systemAsksReducedAnimations()
 {
+    // Where the system's own switch cannot be read, the environment carries the choice.
+    if (qEnvironmentVariable("TORVANEL_REDUCED_ANIMATIONS") == u"1")
+        return true;
 #ifdef Q_OS_WIN
     // Qt's Windows theme turns its general UI effects off with the system's animation switch.
     return !QApplication::isEffectEnabled(Qt::UI_General);

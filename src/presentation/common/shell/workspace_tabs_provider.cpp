@@ -5,10 +5,12 @@
 #include "core/router/app_redirect.h"
 #include "core/router/app_router.h"
 #include "core/router/router_session_provider.h"
+#include "core/theme/page_zoom_transition.h"
 #include "data/datasources/identity/user_preferences_datasource.h"
 #include "l10n/app_localizations.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/session/signed_in_company_provider.h"
+#include "presentation/common/shell/reduced_animations.h"
 
 #include "router/router.h"
 
@@ -100,6 +102,7 @@ WorkspaceTabRouterFactory buildWorkspaceTabRouterFactory(state::Ref &ref)
         auto tabRouter = std::make_shared<router::Router>(
             table ? table(*container, isOperator) : std::vector<router::Route> {}, options);
         attachRouter(*tabRouter);
+        zoomPageChanges(*tabRouter, systemAsksReducedAnimations);
         return tabRouter;
     };
 }
