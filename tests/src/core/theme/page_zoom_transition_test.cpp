@@ -1,7 +1,6 @@
 #include "core/theme/page_zoom_transition.h"
 
 #include "core/theme/tv_colors.h"
-#include "presentation/common/shell/reduced_animations.h"
 #include "src/core/theme/argb_text.h"
 
 #include "app_theme_for_tests.h"
@@ -185,9 +184,8 @@ TEST_P(PageZoom, SettlingTheWindowEndsTheZoom)
 
 TEST_P(PageZoom, AskingForFewerAnimationsChangesPagesAtOnce)
 {
-    // The test run asks for fewer animations, as a user can.
-    ASSERT_TRUE(systemAsksReducedAnimations());
-    zoomPageChanges(router, systemAsksReducedAnimations);
+    // A user who asked for fewer animations.
+    zoomPageChanges(router, [] { return true; });
     router.go(u"/entering"_s);
     EXPECT_EQ(router.view()->findChild<QWidget *>(u"pageTransition"_s), nullptr);
     const QImage frame = drawn();
