@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -63,37 +64,58 @@ void holderFromList(Json &fields)
 
 } // namespace
 
-Json Tasks::shown(std::int64_t companyId, Json task)
+Json Tasks::shown(std::int64_t companyId, std::vector<Json> tasks)
 {
-    for (const auto &[key, shownAs] :
-        { std::pair { "assigned_to", "assigned_user" }, std::pair { "created_by", "creator" } }) {
-        const auto id = parseId(fromStd(userIdText(task.value(key, Json()))));
-        if (const auto person = id ? findPerson(_db, *id) : std::nullopt)
-            task[shownAs] = person->toJson();
+    // A list names the same few people and jobs over and over: each is read once.
+    std::map<std::int64_t, Json> people, projects;
+    const auto once = [](std::map<std::int64_t, Json> &read, std::int64_t id, auto find) {
+        const auto found = read.find(id);
+        return found != read.end() ? found->second : read.emplace(id, find()).first->second;
+    };
+    Json listed = Json::array();
+    for (Json &task : tasks) {
+        for (const auto &[key, shownAs] : { std::pair { "assigned_to", "assigned_user" },
+                 std::pair { "created_by", "creator" } }) {
+            const auto id = parseId(fromStd(userIdText(task.value(key, Json()))));
+            const Json person = id ? once(people, *id,
+                                    [&] {
+                                        const auto found = findPerson(_db, *id);
+                                        return found ? found->toJson() : Json();
+                                    })
+                                   : Json();
+            if (!person.is_null())
+                task[shownAs] = person;
+        }
+        const auto projectId = parseId(fromStd(userIdText(task.value("project_id", Json()))));
+        const Json project = projectId ? once(projects, *projectId,
+                                 [&] {
+                                     const auto found = _records.find(
+                                         { companyId, "projects", std::nullopt }, *projectId);
+                                     return found ? Json { { "id", (*found)["id"] },
+                                         { "name", found->value("title", Json()) },
+                                         { "code", found->value("code", Json()) } }
+                                                  : Json();
+                                 })
+                                       : Json();
+        if (!project.is_null())
+            task["project"] = project;
+        listed.push_back(std::move(task));
     }
-    const auto projectId = parseId(fromStd(userIdText(task.value("project_id", Json()))));
-    if (const auto project = projectId
-            ? _records.find({ companyId, "projects", std::nullopt }, *projectId)
-            : std::nullopt) {
-        task["project"]
-            = Json { { "id", (*project)["id"] }, { "name", project->value("title", Json()) },
-                  { "code", project->value("code", Json()) } };
-    }
-    return task;
+    return listed;
 }
 
 template <typename Keep>
 Response Tasks::tasksWhere(const Session &session, const ListQuery &query, Keep keep)
 {
     const std::string me = std::to_string(session.userId);
-    Json picked = Json::array();
     const std::int64_t companyId = requireCompany(session);
+    std::vector<Json> picked;
     for (Json &task : _records.list(taskScope(companyId), query).items) {
         const bool mine = userIdText(task.value("assigned_to", Json())) == me;
         if (keep(task, mine))
-            picked.push_back(shown(companyId, std::move(task)));
+            picked.push_back(std::move(task));
     }
-    return Response::ok(picked);
+    return Response::ok(shown(companyId, std::move(picked)));
 }
 
 Response Tasks::dueToday(const Session &session)
@@ -176,9 +198,7 @@ Response Tasks::list(const Session &session, const Request &request)
         ? std::numeric_limits<qint64>::max()
         : (page - 1) * size;
     Records::Page found = _records.list(taskScope(companyId), query);
-    Json listed = Json::array();
-    for (Json &task : found.items)
-        listed.push_back(shown(companyId, std::move(task)));
+    Json listed = shown(companyId, std::move(found.items));
     Response response;
     const qint64 total = found.total;
     response.body = Json { { "success", true }, { "data", std::move(listed) },

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace backend {
 
@@ -42,9 +43,9 @@ public:
     RecordScope commentsOf(const Session &session, std::int64_t id);
 
 private:
-    /// The task as lists show it: with the person it is assigned to, the one who made it and
-    /// its project's name and code.
-    Json shown(std::int64_t companyId, Json task);
+    /// The tasks as lists show them: each with the person it is assigned to, the one who made
+    /// it and its project's name and code.
+    Json shown(std::int64_t companyId, std::vector<Json> tasks);
     /// The tasks of the session's company that `query` finds and `keep` takes.
     template <typename Keep>
     Response tasksWhere(const Session &session, const ListQuery &query, Keep keep);

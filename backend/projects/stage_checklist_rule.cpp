@@ -4,6 +4,8 @@
 #include "backend/quotes/sales_support.h"
 #include "backend/server/company_documents.h"
 
+#include <map>
+
 namespace backend {
 
 namespace {
@@ -47,19 +49,27 @@ RecordRule stageChecklistRule(Database &db, Records &records)
         { "projects" },
         [&db, &records](const std::vector<WrittenRecord> &written) {
             ProjectChecklists checklists(db, records);
+            // A write that moves many projects (an import, a stage's column) reads each
+            // company's workflow once.
+            std::map<std::int64_t, Json> workflows;
             for (const WrittenRecord &record : written) {
                 const std::string stage = stageReached(record);
                 if (stage.empty())
                     continue;
-                const Json workflow
-                    = loadCompanyDocument(db, record.companyId, "settings/job-workflow")
-                          .value_or(Json::object());
-                const Json items = stageItems(workflow, stage);
+                auto workflow = workflows.find(record.companyId);
+                if (workflow == workflows.end())
+                    workflow
+                        = workflows
+                              .emplace(record.companyId,
+                                  loadCompanyDocument(db, record.companyId, "settings/job-workflow")
+                                      .value_or(Json::object()))
+                              .first;
+                const Json items = stageItems(workflow->second, stage);
                 if (!items.empty())
                     checklists.takeItems(record.companyId, record.id, items);
             }
         },
-        [](const std::vector<WrittenRecord> &) {},
+        {},
     };
 }
 

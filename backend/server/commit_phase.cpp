@@ -71,7 +71,8 @@ void CommitPhase::beforeCommit()
             continue;
         if (!kept.pending.empty())
             derive(kept);
-        asRule(_running, [&] { kept.rule.check(kept.all); });
+        if (kept.rule.check)
+            asRule(_running, [&] { kept.rule.check(kept.all); });
     }
 }
 

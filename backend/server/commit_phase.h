@@ -32,7 +32,7 @@ struct RecordRule {
     /// after `written`. It refuses nothing: the records may be half way through a write.
     std::function<void(const std::vector<WrittenRecord> &written)> derive;
     /// Refuses (throws an ApiError) what breaks the rule once the write is done: `written` is
-    /// everything the write wrote of those collections.
+    /// everything the write wrote of those collections. None for a rule that only derives.
     std::function<void(const std::vector<WrittenRecord> &written)> check;
 };
 
