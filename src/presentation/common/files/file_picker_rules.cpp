@@ -5,6 +5,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
+#include "presentation/common/files/file_size_text.h"
 
 #include <QStringList>
 
@@ -36,23 +37,9 @@ void collectMatches(const QList<ProjectFolder> &folders, const QString &parentPa
 
 } // namespace
 
-QString pickerSizeText(qint64 bytes)
+QString pickerFileSize(const ProjectFile &file, const AppLocalizations &l10n)
 {
-    if (bytes < 1024)
-        return QString::number(bytes) + u" B"_s;
-    static const QStringList kUnits { u"KB"_s, u"MB"_s, u"GB"_s };
-    double value = double(bytes) / 1024;
-    qsizetype unit = 0;
-    while (value >= 1024 && unit < kUnits.size() - 1) {
-        value /= 1024;
-        ++unit;
-    }
-    return QString::number(value, 'f', 1) + u' ' + kUnits.at(unit);
-}
-
-QString pickerFileSize(const ProjectFile &file)
-{
-    return file.humanSize ? *file.humanSize : pickerSizeText(file.size.value_or(0));
+    return file.humanSize ? *file.humanSize : fileSizeText(file.size.value_or(0), l10n);
 }
 
 QList<PickerMatch> pickerMatches(const ProjectFilesResponse &listing, const QString &query)

@@ -38,10 +38,8 @@ struct PickerMatch {
     QString folderPath;
 };
 
-/// "512 B", "1.5 KB", "20.0 MB", "2048.0 GB": one decimal above a kilobyte.
-[[nodiscard]] QString pickerSizeText(qint64 bytes);
-/// The size a file shows: its own text, else the text of its bytes.
-[[nodiscard]] QString pickerFileSize(const ProjectFile &file);
+/// The size a file shows: its own text, else the text of its bytes in the page's language.
+[[nodiscard]] QString pickerFileSize(const ProjectFile &file, const AppLocalizations &l10n);
 /// The files whose name or original name holds the query (any case): the root files first,
 /// then each folder's own files before those of its subfolders.
 [[nodiscard]] QList<PickerMatch> pickerMatches(

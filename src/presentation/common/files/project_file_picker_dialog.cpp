@@ -17,6 +17,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/files/chosen_upload_files.h"
 #include "presentation/common/files/file_picker_rules.h"
+#include "presentation/common/files/file_size_text.h"
 #include "presentation/common/files/project_file_writes_holder.h"
 #include "presentation/common/files/project_files_provider.h"
 #include "presentation/common/projects/project_lookups_provider.h"
@@ -419,8 +420,9 @@ void ProjectFilePickerDialog::toggle(const ProjectFile &file)
 void ProjectFilePickerDialog::renderSummary()
 {
     const qint64 total = pickedBytes(_selected);
-    _summary->setText(QString::number(_selected.size()) + u" · "_s + pickerSizeText(total)
-        + u" / "_s + pickerSizeText(kPickedFilesLimit));
+    const AppLocalizations l10n = pageTexts(this);
+    _summary->setText(QString::number(_selected.size()) + u" · "_s + fileSizeText(total, l10n)
+        + u" / "_s + fileSizeText(kPickedFilesLimit, l10n));
     const bool over = total > kPickedFilesLimit;
     QFont font = _summary->font();
     font.setWeight(over ? QFont::DemiBold : QFont::Normal);
@@ -554,8 +556,8 @@ void ProjectFilePickerDialog::render()
         for (const PickerMatch &match : matches)
             column->addWidget(fileRow(match.file,
                 match.folderPath.isEmpty()
-                    ? pickerFileSize(match.file)
-                    : match.folderPath + u" · "_s + pickerFileSize(match.file)));
+                    ? pickerFileSize(match.file, l10n)
+                    : match.folderPath + u" · "_s + pickerFileSize(match.file, l10n)));
         column->addStretch(1);
         return;
     }
@@ -576,7 +578,7 @@ void ProjectFilePickerDialog::render()
     for (const ProjectFolder &each : folders)
         column->addWidget(folderRow(each));
     for (const ProjectFile &file : loose)
-        column->addWidget(fileRow(file, pickerFileSize(file)));
+        column->addWidget(fileRow(file, pickerFileSize(file, l10n)));
     column->addStretch(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/fields/dropdown_overlay.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -160,12 +161,10 @@ void AppDropdownField::updateDisplay()
         _icon->setPixmap(ui::icon(selected->iconName, selected->iconColor, 18).pixmap(18, 18));
     _text->setText(selected ? selected->text : _hint);
     _text->setFont(displayFont());
-    QPalette palette = _text->palette();
-    palette.setColor(QPalette::WindowText,
+    setTextColor(_text,
         !selected                                               ? theme.colors.onSurfaceVariant
             : selected->italic && selected->textColor.isValid() ? selected->textColor
                                                                 : theme.colors.onSurface);
-    _text->setPalette(palette);
 }
 
 QFont AppDropdownField::displayFont() const

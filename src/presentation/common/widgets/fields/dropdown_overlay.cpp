@@ -2,6 +2,7 @@
 
 #include "core/theme/radius_scale_theme.h"
 #include "presentation/common/widgets/fields/dropdown_menu_placement.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -37,9 +38,7 @@ QLabel *menuText(const QString &text, const QFont &font, const QColor &color, QW
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 
@@ -130,6 +129,7 @@ DropdownOverlay::DropdownOverlay(QWidget *field, Setup setup)
     _empty->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     _empty->setFont(theme.font(theme.text.bodyMedium));
+    setTextColor(_empty, theme.colors.onSurfaceVariant);
     column->addWidget(_empty);
     _list->setObjectName(u"dropdownList"_s);
     _list->setFrameShape(QFrame::NoFrame);

@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/fields/form_section_header.h"
 
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "ui/theme.h"
 
 #include <QLabel>
@@ -29,8 +30,6 @@ FormSectionHeader::FormSectionHeader(
     subtitleLabel->setText(subtitle);
     subtitleLabel->setWordWrap(true);
     subtitleLabel->setFont(theme.font(theme.text.bodySmall));
-    QPalette palette = subtitleLabel->palette();
-    palette.setColor(QPalette::WindowText, theme.colors.onSurfaceVariant);
-    subtitleLabel->setPalette(palette);
+    setTextColor(subtitleLabel, theme.colors.onSurfaceVariant);
     column->addWidget(subtitleLabel);
 }

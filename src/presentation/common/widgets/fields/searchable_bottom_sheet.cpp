@@ -4,6 +4,7 @@
 #include "core/theme/radius_scale_theme.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/buttons/button.h"
 #include "ui/buttons/icon_button.h"
@@ -55,9 +56,7 @@ QLabel *sheetText(const QString &text, const ui::TextStyle &style, const QColor 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ui::theme().font(style));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "presentation/common/widgets/fields/searchable_bottom_sheet.h"
 #include "presentation/common/widgets/labels/elided_label.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
 
@@ -127,9 +128,6 @@ void SearchableDropdownField::showValue()
 {
     const ui::Theme &theme = ui::theme();
     _text->setFullText(hasValue() ? *_options.displayText : _shownHint);
-    QPalette palette = _text->palette();
-    palette.setColor(
-        QPalette::WindowText, hasValue() ? theme.colors.onSurface : theme.colors.onSurfaceVariant);
-    _text->setPalette(palette);
+    setTextColor(_text, hasValue() ? theme.colors.onSurface : theme.colors.onSurfaceVariant);
     setSuffixIcon(clearShown() ? u"clear"_s : u"arrow_drop_down"_s);
 }

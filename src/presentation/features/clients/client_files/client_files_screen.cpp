@@ -8,7 +8,6 @@
 #include "data/models/files/client_files.h"
 #include "l10n/app_localizations.h"
 #include "l10n/page_texts.h"
-#include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/contact_import_accounts_client_page.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
@@ -170,7 +169,7 @@ QWidget *ClientFilesScreen::buildGroup(const ClientProjectFiles &group)
     auto *header = new ui::ListTile(title);
     header->setObjectName(u"clientFilesProjectHeader"_s);
     header->setLeadingIcon(u"folder"_s);
-    header->setTrailingText(QString::number(group.files.size()) + u" "_s + texts::files(l10n));
+    header->setTrailingText(texts::fileCount(l10n, int(group.files.size())));
     header->setTrailingIcon(u"chevron_right"_s);
     connect(header, &ui::ListTile::clicked, this, [this, id = group.projectId] {
         if (router::Router *router = routerOf(this))

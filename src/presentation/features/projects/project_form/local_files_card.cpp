@@ -1,4 +1,5 @@
 #include "presentation/features/projects/project_form/local_files_card.h"
+#include "presentation/common/files/file_size_text.h"
 
 #include "l10n/page_texts.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
@@ -403,7 +404,7 @@ QWidget *LocalFilesCard::folderRow(const LocalFolder &folder)
     auto *lines = new QVBoxLayout;
     lines->addWidget(new QLabel(folder.name));
     const int count = countFilesInFolder(folder);
-    auto *items = new QLabel(QString::number(count) + (count == 1 ? u" item"_s : u" items"_s));
+    auto *items = new QLabel(texts::fileCount(_l10n, count));
     keepMutedText(items);
     lines->addWidget(items);
     row->addLayout(lines, 1);
@@ -441,7 +442,7 @@ QWidget *LocalFilesCard::fileRow(const LocalFile &file, int index)
     auto *name = new QLabel(file.name);
     name->setTextFormat(Qt::PlainText);
     lines->addWidget(name);
-    auto *size = new QLabel(humanFileSize(file.bytes.size()));
+    auto *size = new QLabel(fileSizeText(file.bytes.size(), _l10n));
     keepMutedText(size);
     lines->addWidget(size);
     row->addLayout(lines, 1);

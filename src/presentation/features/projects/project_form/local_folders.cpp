@@ -203,15 +203,6 @@ void LocalFileTree::openCrumb(int index)
     _current = _pathIds.last();
 }
 
-QString humanFileSize(qint64 bytes)
-{
-    if (bytes < 1024)
-        return QString::number(bytes) + u" B"_s;
-    if (bytes < 1024 * 1024)
-        return QString::number(double(bytes) / 1024, 'f', 1) + u" KB"_s;
-    return QString::number(double(bytes) / (1024 * 1024), 'f', 1) + u" MB"_s;
-}
-
 LocalFileLook localFileLook(const QString &name)
 {
     const qsizetype dot = name.lastIndexOf(u'.');

@@ -72,8 +72,6 @@ private:
 };
 
 int countFilesInFolder(const LocalFolder &folder);
-/// "1023 B", "1.5 KB", "1.0 MB".
-QString humanFileSize(qint64 bytes);
 
 /// How a file's type is shown: an icon, a colour (none: the theme's muted text) and whether it
 /// gets a picture thumbnail.

@@ -110,6 +110,11 @@ TEST(UnifiedColorPickerRender, DialogIntoPngFiles)
             + (dark ? u"dark"_s : u"light"_s) + u".png"_s;
         EXPECT_TRUE(f.window.grab().toImage().save(file));
         EXPECT_TRUE(f.dialog->grab().toImage().save(file.chopped(4) + u"-dialog.png"_s));
+        for (const int width : { 1280, 500 }) {
+            f.window.resize(width, 800);
+            QApplication::processEvents();
+            EXPECT_TRUE(f.window.grab().toImage().save(file.chopped(4) + u"-%1.png"_s.arg(width)));
+        }
         f.dialog->close();
         QWidget owner;
         owner.resize(800, 700);

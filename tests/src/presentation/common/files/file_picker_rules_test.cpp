@@ -1,4 +1,5 @@
 #include "presentation/common/files/file_picker_rules.h"
+#include "presentation/common/files/file_size_text.h"
 
 #include "l10n/app_localizations.h"
 
@@ -18,14 +19,24 @@ ProjectFile fileOf(const QString &id, const QString &name, std::optional<qint64>
     return file;
 }
 
-TEST(FilePickerRules, SizesReadWithOneDecimalAboveAKilobyte)
+TEST(FilePickerRules, SizesReadWithOneDecimalInTheLanguagesMark)
 {
-    const QList<std::pair<qint64, QString>> cases { { 0, u"0 B"_s }, { 512, u"512 B"_s },
-        { 1023, u"1023 B"_s }, { 1536, u"1.5 KB"_s }, { kPickedFilesLimit, u"20.0 MB"_s },
-        { 2LL * 1024 * 1024 * 1024 * 1024, u"2048.0 GB"_s } };
-    for (const auto &[bytes, text] : cases)
-        EXPECT_EQ(pickerSizeText(bytes), text) << bytes;
-    EXPECT_EQ(pickerFileSize(fileOf(u"a"_s, u"a"_s)), u"0 B"_s);
+    struct Case {
+        qint64 bytes;
+        QString english;
+        QString other; // Portuguese and Spanish
+    };
+    const QList<Case> cases { { 0, u"0 B"_s, u"0 B"_s }, { 1023, u"1023 B"_s, u"1023 B"_s },
+        { 1536, u"1.5 KB"_s, u"1,5 KB"_s }, { kPickedFilesLimit, u"20.0 MB"_s, u"20,0 MB"_s },
+        { 2LL * 1024 * 1024 * 1024 * 1024, u"2048.0 GB"_s, u"2048,0 GB"_s } };
+    const AppLocalizations english(u"en"_s, u"US"_s);
+    for (const Case &c : cases) {
+        EXPECT_EQ(fileSizeText(c.bytes, english), c.english) << c.bytes;
+        for (const AppLocalizations &other :
+            { AppLocalizations(u"pt"_s, u"BR"_s), AppLocalizations(u"es"_s, u"ES"_s) })
+            EXPECT_EQ(fileSizeText(c.bytes, other), c.other) << c.bytes;
+    }
+    EXPECT_EQ(pickerFileSize(fileOf(u"a"_s, u"a"_s), english), u"0 B"_s);
 }
 
 TEST(FilePickerRules, TheLimitHoldsAtExactlyTwentyMegabytes)

@@ -104,6 +104,25 @@ TEST_P(HtmlViewsRender, TemplateEditorsIntoPngFiles)
     save(page, { 1280, 560 }, u"html-templates-"_s);
 }
 
+// The rich view and a template in its source view, one under the other on a narrow window.
+TEST_P(HtmlViewsRender, NarrowIntoPngFiles)
+{
+    const RenderCase &c = GetParam();
+    const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
+    QWidget page;
+    auto *column = new QVBoxLayout;
+    groundRow(page)->addLayout(column);
+    column->addWidget(new HtmlEditorWidget(l10n,
+                          { .initialHtml = u"<p>Dear <b>Ana</b>,</p><ul><li>Doors</li>"
+                                           u"<li>Drawers</li></ul><p>{{client_name}}</p>"_s }),
+        1);
+    column->addWidget(new HtmlEditorWidget(l10n,
+                          { .initialHtml = u"<!-- header -->\n<div style=\"padding:16px\">\n  "
+                                           u"<p>Hello {{client_name}},</p>\n</div>"_s }),
+        1);
+    save(page, { 500, 900 }, u"html-views-500-"_s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, HtmlViewsRender,
     testing::Values(RenderCase { "light_en", false, "en", "US" },
         RenderCase { "dark_en", true, "en", "US" }, RenderCase { "light_pt", false, "pt", "BR" },

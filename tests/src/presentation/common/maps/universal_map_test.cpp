@@ -96,13 +96,16 @@ TEST_F(UniversalMapTest, MyLocationNeedsBothCoordinatesAndZoomStopsAtEighteen)
 struct RenderCase {
     const char *name;
     bool dark;
+    int width;
 };
 
 class UniversalMapRenderTest : public UniversalMapTest,
                                public testing::WithParamInterface<RenderCase> { };
 
 INSTANTIATE_TEST_SUITE_P(Themes, UniversalMapRenderTest,
-    testing::Values(RenderCase { "light", false }, RenderCase { "dark", true }),
+    testing::Values(RenderCase { "light_1280", false, 1280 },
+        RenderCase { "dark_1280", true, 1280 }, RenderCase { "light_500", false, 500 },
+        RenderCase { "dark_500", true, 500 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_P(UniversalMapRenderTest, DrawsMarkersShapesAndLinesOverLocalTiles)
@@ -154,9 +157,12 @@ TEST_P(UniversalMapRenderTest, DrawsMarkersShapesAndLinesOverLocalTiles)
             .dashed = true },
     };
     auto map = std::make_unique<UniversalMap>(std::move(args));
-    map->resize(720, 480);
+    map->resize(GetParam().width, 480);
     map->show();
-    ASSERT_TRUE(testsupport::waitUntil([&] { return server.requests().size() >= 12; }));
+    // The tiles that cover the view: four or more columns of three on a wide one, two of three
+    // on a narrow one.
+    const qsizetype covering = GetParam().width >= 1280 ? 12 : 6;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return server.requests().size() >= covering; }));
     ASSERT_TRUE(testsupport::holdsFor([] { return true; }, std::chrono::milliseconds(300)));
     const QImage image = map->grab().toImage();
     EXPECT_TRUE(

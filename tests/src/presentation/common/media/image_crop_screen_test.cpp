@@ -171,19 +171,31 @@ TEST_F(ImageCropScreenTest, ClosingWhileTheCutRunsDropsItsResult)
     EXPECT_FALSE(outcome.has_value());
 }
 
-class ImageCropScreenRenderTest : public ImageCropScreenTest,
-                                  public testing::WithParamInterface<const char *> { };
+struct CropRenderCase {
+    const char *language;
+    int width;
+};
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, ImageCropScreenRenderTest, testing::Values("en", "pt_BR", "es"));
+class ImageCropScreenRenderTest : public ImageCropScreenTest,
+                                  public testing::WithParamInterface<CropRenderCase> { };
+
+INSTANTIATE_TEST_SUITE_P(Languages, ImageCropScreenRenderTest,
+    testing::Values(CropRenderCase { "en", 500 }, CropRenderCase { "pt_BR", 500 },
+        CropRenderCase { "es", 500 }, CropRenderCase { "en", 1280 },
+        CropRenderCase { "pt_BR", 1280 }),
+    [](const auto &info) {
+        return std::string(info.param.language) + "_" + std::to_string(info.param.width);
+    });
 
 TEST_P(ImageCropScreenRenderTest, DrawsThePage)
 {
-    LocalizationScope scope(&window, QLocale(QString::fromLatin1(GetParam())));
+    const CropRenderCase &c = GetParam();
+    LocalizationScope scope(&window, QLocale(QString::fromLatin1(c.language)));
+    window.resize(c.width, 640);
     open(cropAndEncode);
     testsupport::runQueuedWork();
     EXPECT_TRUE(window.grab().save(testsupport::renderFolder()
-        + u"/image-crop-screen-%1.png"_s.arg(QString::fromLatin1(GetParam()))));
+        + u"/image-crop-screen-%1-%2.png"_s.arg(QString::fromLatin1(c.language)).arg(c.width)));
 }
 
 } // namespace imagecropscreentest

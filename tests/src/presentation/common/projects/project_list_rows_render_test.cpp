@@ -49,6 +49,7 @@ struct RowsCase {
     ui::Brightness brightness;
     const char *language;
     const char *country;
+    int width = 1280;
 };
 
 class ProjectRowsRender : public testing::TestWithParam<RowsCase> {
@@ -79,7 +80,7 @@ TEST_P(ProjectRowsRender, RowsIntoPngFiles)
     column->addWidget(new ProjectDashboardRow(l10n, urgent, shown));
     column->addWidget(new ProjectDashboardRow(l10n, plain, hidden));
     column->addStretch();
-    page.resize(640, 620);
+    page.resize(c.width, 620);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QApplication::processEvents();
@@ -93,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Themes, ProjectRowsRender,
         RowsCase { "light_pt", ui::Brightness::Light, "pt", "BR" },
         RowsCase { "dark_pt", ui::Brightness::Dark, "pt", "BR" },
         RowsCase { "light_es", ui::Brightness::Light, "es", "ES" },
-        RowsCase { "dark_es", ui::Brightness::Dark, "es", "ES" }),
+        RowsCase { "dark_es", ui::Brightness::Dark, "es", "ES" },
+        RowsCase { "light_en_500", ui::Brightness::Light, "en", "US", 500 },
+        RowsCase { "dark_pt_500", ui::Brightness::Dark, "pt", "BR", 500 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace projectlistrowsrendertest

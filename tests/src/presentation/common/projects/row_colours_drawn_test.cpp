@@ -13,10 +13,10 @@
 #include "ui/theme.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
+#include "support/colour_pixels.h"
 #include "support/kept_application_look.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -33,36 +32,6 @@ namespace rowcoloursdrawntest {
 
 // How far (in RGB units) the strongest pixel of a text may lie from its colour.
 constexpr int kSameInk = 40;
-
-int distance(QRgb a, QRgb b)
-{
-    const int r = qRed(a) - qRed(b);
-    const int g = qGreen(a) - qGreen(b);
-    const int bl = qBlue(a) - qBlue(b);
-    return int(std::sqrt(double(r * r + g * g + bl * bl)));
-}
-
-// The colour a text is written in: in the label's part of the picture, the pixel farthest from
-// the colour most painted there (the ground under the text).
-QRgb inkOf(const QImage &picture, const QRect &area)
-{
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            ++counts[picture.pixel(x, y) | 0xFF000000];
-    QRgb ground = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            ground = it.key();
-        }
-    QRgb ink = ground;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (distance(it.key(), ground) > distance(ink, ground))
-            ink = it.key();
-    return ink;
-}
 
 QString fullTextOf(const QLabel *label)
 {
@@ -193,9 +162,9 @@ TEST_P(RowColoursDrawn, EachTextIsDrawnInItsOwnColourNotTheSheetsOne)
         ASSERT_NE(label, nullptr);
         ASSERT_TRUE(label->isVisible());
         const QRect area(label->mapTo(&page, QPoint()), label->size());
-        const QRgb drawn = inkOf(picture, area);
+        const QRgb drawn = testsupport::inkOf(picture, area);
         const QRgb wanted = ink.colour().rgb();
-        EXPECT_LE(distance(drawn, wanted), kSameInk)
+        EXPECT_LE(testsupport::colourDistance(drawn, wanted), kSameInk)
             << QColor(drawn).name().toStdString() << " drawn, "
             << QColor(wanted).name().toStdString() << " given";
     }

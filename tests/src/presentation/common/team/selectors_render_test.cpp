@@ -83,6 +83,7 @@ struct GalleryCase {
     ui::Brightness brightness;
     const char *language;
     const char *country;
+    int width = 1280;
 };
 
 class SelectorsRender : public selectorfieldtest::SelectorFieldTest,
@@ -105,6 +106,7 @@ TEST_P(SelectorsRender, SelectorsAndTheirPickersIntoPngFiles)
     const GalleryCase &c = GetParam();
     testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
     scriptData(server);
+    window.resize(c.width, 760);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     auto *clientField = new ClientSelectorField(container, l10n,
         { .clientId = u"7"_s,
@@ -189,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Themes, SelectorsRender,
         GalleryCase { "light_pt", ui::Brightness::Light, "pt", "BR" },
         GalleryCase { "dark_pt", ui::Brightness::Dark, "pt", "BR" },
         GalleryCase { "light_es", ui::Brightness::Light, "es", "ES" },
-        GalleryCase { "dark_es", ui::Brightness::Dark, "es", "ES" }),
+        GalleryCase { "dark_es", ui::Brightness::Dark, "es", "ES" },
+        GalleryCase { "light_en_500", ui::Brightness::Light, "en", "US", 500 },
+        GalleryCase { "dark_pt_500", ui::Brightness::Dark, "pt", "BR", 500 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace selectorsrendertest

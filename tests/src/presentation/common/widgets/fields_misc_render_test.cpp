@@ -39,6 +39,7 @@ struct RenderCase {
     bool dark;
     const char *language;
     const char *country;
+    int width = 1280;
 };
 
 class FieldsMiscRender : public testing::TestWithParam<RenderCase> {
@@ -65,7 +66,8 @@ TEST_P(FieldsMiscRender, IntoPngFiles)
     QPalette palette = page.palette();
     palette.setColor(QPalette::Window, TvColors::of(ui::theme())[u"ground"]);
     page.setPalette(palette);
-    auto *row = new QHBoxLayout(&page);
+    const bool narrow = c.width < 600;
+    auto *row = new QBoxLayout(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, &page);
     row->setContentsMargins(24, 24, 24, 24);
     row->setSpacing(24);
 
@@ -103,7 +105,7 @@ TEST_P(FieldsMiscRender, IntoPngFiles)
     right->addStretch();
     row->addLayout(right, 2);
 
-    page.resize(1280, 1100);
+    page.resize(c.width, narrow ? 1900 : 1100);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QApplication::processEvents();
@@ -122,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, FieldsMiscRender,
     testing::Values(RenderCase { "light_en", false, "en", "US" },
         RenderCase { "dark_en", true, "en", "US" }, RenderCase { "light_pt", false, "pt", "BR" },
         RenderCase { "dark_pt", true, "pt", "BR" }, RenderCase { "light_es", false, "es", "ES" },
-        RenderCase { "dark_es", true, "es", "ES" }),
+        RenderCase { "dark_es", true, "es", "ES" },
+        RenderCase { "light_en_500", false, "en", "US", 500 },
+        RenderCase { "dark_pt_500", true, "pt", "BR", 500 },
+        RenderCase { "light_es_500", false, "es", "ES", 500 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace fieldsmiscrendertest

@@ -4,8 +4,8 @@
 #include "l10n/page_texts.h"
 #include "l10n/texts/activities_calendar_routes.h"
 #include "l10n/texts/common_actions.h"
-#include "l10n/texts/common_labels.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 #include "presentation/common/widgets/files/file_list_item.h"
@@ -157,8 +157,7 @@ QWidget *CompanyFilesSections::projectHeader(const CompanyProjectFiles &project)
     auto *title = new QLabel(project.projectTitle.value_or(texts::untitledProject(l10n)), header);
     title->setObjectName(u"projectSectionTitle"_s);
     title->setFont(theme.font(theme.text.titleSmall));
-    auto *count
-        = new QLabel(QString::number(project.files.size()) + u' ' + texts::files(l10n), header);
+    auto *count = new QLabel(texts::fileCount(l10n, int(project.files.size())), header);
     count->setObjectName(u"projectSectionCount"_s);
     keepMutedText(count);
     auto *row = new QHBoxLayout;

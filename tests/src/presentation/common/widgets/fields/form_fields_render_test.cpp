@@ -38,10 +38,11 @@ using testsupport::renderFolder;
 
 namespace formfieldsrendertest {
 
-QWidget *galleryRow(std::initializer_list<QWidget *> widgets)
+// Side by side on a wide window, one under the other on a narrow one.
+QWidget *galleryRow(bool narrow, std::initializer_list<QWidget *> widgets)
 {
     auto *box = new QWidget;
-    auto *layout = new QHBoxLayout(box);
+    auto *layout = new QBoxLayout(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     for (QWidget *widget : widgets)
@@ -60,7 +61,8 @@ QList<DropdownItem> stageItems()
         { u"lost"_s, u"Lost"_s, u"cancel"_s, QColor(0xD32F2F) } };
 }
 
-std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownField **menuField)
+std::unique_ptr<QWidget> galleryPage(
+    const AppLocalizations &l10n, bool narrow, AppDropdownField **menuField)
 {
     auto page = std::make_unique<QWidget>();
     page->setAutoFillBackground(true);
@@ -84,7 +86,7 @@ std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownFi
     email->setText(u"ana@birch.example"_s);
     auto *password = AppFormField::password(u"Password"_s, {});
     password->setText(u"secret"_s);
-    layout->addWidget(galleryRow({ name, email, password }));
+    layout->addWidget(galleryRow(narrow, { name, email, password }));
 
     auto *stage = new AppDropdownField(l10n, u"Stage"_s);
     stage->setItems(stageItems());
@@ -96,7 +98,7 @@ std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownFi
     *menuField = empty;
     auto *search = new SearchField(u"Search clients"_s);
     search->setText(u"Birch"_s);
-    layout->addWidget(galleryRow({ stage, empty, search }));
+    layout->addWidget(galleryRow(narrow, { stage, empty, search }));
 
     auto *money = new AppFormField({ .label = u"Amount"_s,
         .inputFormatters = { std::make_shared<CurrencyInputFormatter>(u"USD"_s) } });
@@ -106,7 +108,7 @@ std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownFi
     quantity->setText(u"12.5"_s);
     auto *phone = new PhoneInputField(
         l10n, { .label = u"Phone"_s, .caption = u"Mobile"_s, .initialValue = u"+5511987654321"_s });
-    layout->addWidget(galleryRow({ money, quantity, phone }));
+    layout->addWidget(galleryRow(narrow, { money, quantity, phone }));
 
     auto *client = new SearchableDropdownField(l10n,
         { .label = u"Client"_s,
@@ -118,12 +120,12 @@ std::unique_ptr<QWidget> galleryPage(const AppLocalizations &l10n, AppDropdownFi
         l10n, { .label = u"Project"_s, .hint = u"Select a project"_s, .prefixIcon = u"folder"_s });
     auto *activity = new ActivityTypeField(
         l10n, u"Activity type"_s, ActivityTypeLookup(), {}, u"install"_s, {});
-    layout->addWidget(galleryRow({ client, project, activity }));
+    layout->addWidget(galleryRow(narrow, { client, project, activity }));
 
     auto *range = new DateRangeField(l10n, [] { return QDate(2026, 3, 5); });
     range->setRange(QDate(2026, 3, 5), std::nullopt);
     layout->addWidget(galleryRow(
-        { range, new InfoRowInline(u"Invoice"_s, u"INV-2026-014"_s, u"receipt_long"_s) }));
+        narrow, { range, new InfoRowInline(u"Invoice"_s, u"INV-2026-014"_s, u"receipt_long"_s) }));
 
     auto *swatches = new QWidget;
     auto *swatchRow = new QHBoxLayout(swatches);
@@ -144,6 +146,7 @@ struct GalleryCase {
     ui::Brightness brightness;
     const char *language;
     const char *country;
+    int width = 1280;
 };
 
 class FormFieldsRender : public testing::TestWithParam<GalleryCase> {
@@ -157,8 +160,9 @@ TEST_P(FormFieldsRender, GalleryIntoPngFiles)
     testsupport::applyAppTheme(c.brightness == ui::Brightness::Dark);
     const AppLocalizations l10n(QString::fromLatin1(c.language), QString::fromLatin1(c.country));
     AppDropdownField *menuField = nullptr;
-    const std::unique_ptr<QWidget> page = galleryPage(l10n, &menuField);
-    page->resize(1100, 860);
+    const bool narrow = c.width < 600;
+    const std::unique_ptr<QWidget> page = galleryPage(l10n, narrow, &menuField);
+    page->resize(c.width, narrow ? 1500 : 860);
     page->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     QApplication::processEvents();
@@ -179,7 +183,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, FormFieldsRender,
         GalleryCase { "light_pt", ui::Brightness::Light, "pt", "BR" },
         GalleryCase { "dark_pt", ui::Brightness::Dark, "pt", "BR" },
         GalleryCase { "light_es", ui::Brightness::Light, "es", "ES" },
-        GalleryCase { "dark_es", ui::Brightness::Dark, "es", "ES" }),
+        GalleryCase { "dark_es", ui::Brightness::Dark, "es", "ES" },
+        GalleryCase { "light_en_500", ui::Brightness::Light, "en", "US", 500 },
+        GalleryCase { "dark_pt_500", ui::Brightness::Dark, "pt", "BR", 500 },
+        GalleryCase { "light_es_500", ui::Brightness::Light, "es", "ES", 500 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace formfieldsrendertest

@@ -5,7 +5,10 @@
 #include "support/render_folder.h"
 #include "support/wait.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "ui/snack_bar.h"
 #include "ui/theme_controller.h"
 
@@ -38,14 +41,16 @@ protected:
         return path;
     }
 
-    FileDropZone *zone(std::optional<QSet<QString>> extensions = std::nullopt, bool enabled = true)
+    FileDropZone *zone(std::optional<QSet<QString>> extensions = std::nullopt, bool enabled = true,
+        const QString &content = u"Files"_s, const QString &overlayLabel = u"Drop files here"_s)
     {
-        auto *content = new QLabel(u"Files"_s);
-        content->setMinimumSize(360, 220);
-        window = std::make_unique<FileDropZone>(FileDropZone::Args { .child = content,
+        auto *child = new QLabel(content);
+        child->setAlignment(Qt::AlignCenter);
+        child->setMinimumSize(360, 220);
+        window = std::make_unique<FileDropZone>(FileDropZone::Args { .child = child,
             .onFilesDropped = [this](QList<DroppedFile> files) { drops.append(files); },
             .enabled = enabled,
-            .overlayLabel = u"Drop files here"_s,
+            .overlayLabel = overlayLabel,
             .allowedExtensions = std::move(extensions) });
         window->show();
         return window.get();
@@ -181,22 +186,28 @@ struct RenderCase {
     const char *name;
     bool dark;
     const char *language;
+    int width;
 };
 
 class FileDropZoneRenderTest : public FileDropZoneTest,
                                public testing::WithParamInterface<RenderCase> { };
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, FileDropZoneRenderTest,
-    testing::Values(RenderCase { "light_en", false, "en" }, RenderCase { "dark_en", true, "en" },
-        RenderCase { "light_pt_BR", false, "pt_BR" }, RenderCase { "dark_es", true, "es" }),
+    testing::Values(RenderCase { "light_en_1280", false, "en", 1280 },
+        RenderCase { "dark_en_500", true, "en", 500 },
+        RenderCase { "light_pt_BR_500", false, "pt_BR", 500 },
+        RenderCase { "dark_pt_BR_1280", true, "pt_BR", 1280 },
+        RenderCase { "dark_es_1280", true, "es", 1280 }),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_P(FileDropZoneRenderTest, DrawsTheOverlayAndTheRefusal)
 {
     ui::applyTheme(GetParam().dark ? ui::Theme::dark() : ui::Theme::light());
-    FileDropZone *target = zone();
-    LocalizationScope scope(target, QLocale(QString::fromLatin1(GetParam().language)));
-    target->resize(520, 320);
+    const QLocale locale(QString::fromLatin1(GetParam().language));
+    const AppLocalizations l10n(locale);
+    FileDropZone *target = zone(std::nullopt, true, texts::files(l10n), texts::dropFilesHere(l10n));
+    LocalizationScope scope(target, locale);
+    target->resize(GetParam().width, 320);
     const QString big = write(u"walkthrough.mov"_s, QByteArray());
     ASSERT_TRUE(QFile::resize(big, FileDropZone::kMaxUploadBytes + 1));
     dropAndRead(target, { big });

@@ -20,9 +20,11 @@
 #include "ui/theme_controller.h"
 
 #include "../../../../core/theme/app_theme_for_tests.h"
+#include "support/colour_pixels.h"
 #include "support/render_folder.h"
 #include "support/wait.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -258,6 +260,51 @@ TEST_F(ProjectsBoardViewsTest, SelectAllCountsAPhasedProjectOnceAndDeselectAllKe
     QTest::mouseClick(visible<ProjectBoardRow>().at(1), Qt::LeftButton);
     ASSERT_TRUE(testsupport::waitUntil([&] { return !views->selection().selectionMode; }));
 }
+
+// The real list under the application's style sheet: each tag's text is drawn in its tag's
+// colour, nearer the ink of the tag's own icon than the plain text colour the sheet gives
+// labels.
+class ProjectsBoardListInk : public ProjectsBoardViewsTest,
+                             public testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override { ui::applyTheme(ui::Theme::light()); }
+};
+
+TEST_P(ProjectsBoardListInk, TagTextsAreDrawnInTheirTagsColour)
+{
+    testsupport::applyAppTheme(GetParam());
+    open(ProjectFlatView::list);
+    window.resize(1280, 640);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return settled(ProjectFlatView::list); }));
+    testsupport::settleLayouts();
+    const QImage picture = window.grab().toImage();
+    const QRgb plain = ui::theme().colors.onSurface.rgb();
+    const auto inkIn = [&](const QWidget *part) {
+        return testsupport::inkOf(picture, QRect(part->mapTo(&window, QPoint()), part->size()));
+    };
+    int tags = 0;
+    for (ProjectBoardRow *row : visible<ProjectBoardRow>()) {
+        for (const QString &name : { u"projectStagePill"_s, u"projectPriorityChip"_s }) {
+            const QWidget *tag = row->findChild<QWidget *>(name);
+            ASSERT_NE(tag, nullptr) << name.toStdString();
+            const QLabel *icon = nullptr;
+            const QLabel *text = nullptr;
+            for (const QLabel *label : tag->findChildren<QLabel *>())
+                (label->text().isEmpty() ? icon : text) = label;
+            ASSERT_TRUE(icon && text) << name.toStdString();
+            SCOPED_TRACE(name.toStdString() + " " + text->text().toStdString());
+            const QRgb drawn = inkIn(text);
+            EXPECT_LT(testsupport::colourDistance(drawn, inkIn(icon)),
+                testsupport::colourDistance(drawn, plain))
+                << QColor(drawn).name().toStdString();
+            ++tags;
+        }
+    }
+    EXPECT_EQ(tags, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ProjectsBoardListInk, testing::Values(false, true),
+    [](const auto &info) { return info.param ? "dark" : "light"; });
 
 struct RenderCase {
     const char *name;

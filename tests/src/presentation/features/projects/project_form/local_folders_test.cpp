@@ -1,4 +1,7 @@
+#include "presentation/common/files/file_size_text.h"
 #include "presentation/features/projects/project_form/local_folders.h"
+
+#include "l10n/app_localizations.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +135,7 @@ TEST(LocalFileLook, SizesAndTypesAsTheTilesShowThem)
     const std::pair<qint64, const char *> sizes[]
         = { { 1023, "1023 B" }, { 1024, "1.0 KB" }, { 1536, "1.5 KB" }, { 1048576, "1.0 MB" } };
     for (const auto &[bytes, text] : sizes)
-        EXPECT_EQ(humanFileSize(bytes), QString::fromLatin1(text));
+        EXPECT_EQ(fileSizeText(bytes, AppLocalizations(u"en"_s)), QString::fromLatin1(text));
     struct Look {
         const char *name;
         const char *icon;
