@@ -111,9 +111,10 @@ TEST(UnifiedColorPickerRender, DialogIntoPngFiles)
         EXPECT_TRUE(f.window.grab().toImage().save(file));
         EXPECT_TRUE(f.dialog->grab().toImage().save(file.chopped(4) + u"-dialog.png"_s));
         for (const int width : { 1280, 500 }) {
-            f.window.resize(width, 800);
+            f.window.resize(width, 760);
             QApplication::processEvents();
-            EXPECT_TRUE(f.window.grab().toImage().save(file.chopped(4) + u"-%1.png"_s.arg(width)));
+            EXPECT_TRUE(
+                f.dialog->grab().toImage().save(file.chopped(4) + u"-dialog-%1.png"_s.arg(width)));
         }
         f.dialog->close();
         QWidget owner;
