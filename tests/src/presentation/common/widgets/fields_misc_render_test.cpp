@@ -105,7 +105,7 @@ TEST_P(FieldsMiscRender, IntoPngFiles)
     right->addStretch();
     row->addLayout(right, 2);
 
-    page.resize(c.width, narrow ? 1900 : 1100);
+    page.resize(c.width, narrow ? 2900 : 1100);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     QApplication::processEvents();

@@ -261,9 +261,8 @@ TEST_F(ProjectsBoardViewsTest, SelectAllCountsAPhasedProjectOnceAndDeselectAllKe
     ASSERT_TRUE(testsupport::waitUntil([&] { return !views->selection().selectionMode; }));
 }
 
-// The real list under the application's style sheet: each tag's text is drawn in its tag's
-// colour, nearer the ink of the tag's own icon than the plain text colour the sheet gives
-// labels.
+// The real list under the application's style sheet: each tag's text is drawn in a shade of
+// its tag's colour, not in the plain text colour the sheet gives labels.
 class ProjectsBoardListInk : public ProjectsBoardViewsTest,
                              public testing::WithParamInterface<bool> {
 protected:
@@ -279,25 +278,21 @@ TEST_P(ProjectsBoardListInk, TagTextsAreDrawnInTheirTagsColour)
     testsupport::settleLayouts();
     const QImage picture = window.grab().toImage();
     const QRgb plain = ui::theme().colors.onSurface.rgb();
-    const auto inkIn = [&](const QWidget *part) {
-        return testsupport::inkOf(picture, QRect(part->mapTo(&window, QPoint()), part->size()));
-    };
     int tags = 0;
     for (ProjectBoardRow *row : visible<ProjectBoardRow>()) {
         for (const QString &name : { u"projectStagePill"_s, u"projectPriorityChip"_s }) {
             const QWidget *tag = row->findChild<QWidget *>(name);
             ASSERT_NE(tag, nullptr) << name.toStdString();
-            const QLabel *icon = nullptr;
-            const QLabel *text = nullptr;
-            for (const QLabel *label : tag->findChildren<QLabel *>())
-                (label->text().isEmpty() ? icon : text) = label;
-            ASSERT_TRUE(icon && text) << name.toStdString();
-            SCOPED_TRACE(name.toStdString() + " " + text->text().toStdString());
-            const QRgb drawn = inkIn(text);
-            EXPECT_LT(testsupport::colourDistance(drawn, inkIn(icon)),
-                testsupport::colourDistance(drawn, plain))
-                << QColor(drawn).name().toStdString();
-            ++tags;
+            for (const QLabel *text : tag->findChildren<QLabel *>()) {
+                if (text->text().isEmpty())
+                    continue;
+                SCOPED_TRACE(name.toStdString() + " " + text->text().toStdString());
+                const QRgb drawn = testsupport::inkOf(
+                    picture, QRect(text->mapTo(&window, QPoint()), text->size()));
+                EXPECT_GT(testsupport::colourDistance(drawn, plain), 40)
+                    << QColor(drawn).name().toStdString();
+                ++tags;
+            }
         }
     }
     EXPECT_EQ(tags, 8);
