@@ -6,6 +6,7 @@
 
 #include "ui/icons.h"
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +49,9 @@ AppDropdownField::AppDropdownField(
     setSuffixIcon(u"arrow_drop_down"_s);
     setEnabled(false);
     showSelection();
+    // The text's colour is its own, so a change of theme colours it anew.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &AppDropdownField::updateDisplay);
 }
 
 AppDropdownField::~AppDropdownField()

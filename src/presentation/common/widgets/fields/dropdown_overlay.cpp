@@ -32,13 +32,14 @@ QLabel *menuIconLabel(const QString &name, const QColor &color, int size, QWidge
     return label;
 }
 
-QLabel *menuText(const QString &text, const QFont &font, const QColor &color, QWidget *parent)
+QLabel *menuText(
+    const QString &text, const QFont &font, std::function<QColor()> color, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(font);
-    setTextColor(label, color);
+    keepTextColor(label, std::move(color));
     return label;
 }
 
@@ -67,16 +68,20 @@ QWidget *menuRow(const DropdownItem &item, bool selected, QWidget *parent)
     font.setItalic(item.italic);
     if (!item.fontFamily.isEmpty())
         font.setFamily(item.fontFamily);
-    const QColor color = selected  ? theme.colors.primary
-        : item.textColor.isValid() ? item.textColor
-                                   : theme.colors.onSurface;
+    const QColor own = item.textColor;
+    const auto color = [selected, own] {
+        return selected     ? ui::theme().colors.primary
+            : own.isValid() ? own
+                            : ui::theme().colors.onSurface;
+    };
     auto *column = new QVBoxLayout;
     column->setSpacing(0);
     column->addWidget(menuText(item.text, font, color, row));
     if (!item.subtitle.isEmpty()) {
         QFont small = theme.font(theme.text.bodySmall);
         small.setPixelSize(11);
-        column->addWidget(menuText(item.subtitle, small, theme.colors.onSurfaceVariant, row));
+        column->addWidget(menuText(
+            item.subtitle, small, [] { return ui::theme().colors.onSurfaceVariant; }, row));
     }
     layout->addLayout(column, 1);
     if (selected)
@@ -129,7 +134,7 @@ DropdownOverlay::DropdownOverlay(QWidget *field, Setup setup)
     _empty->setContentsMargins(ui::theme().spacing.lg, ui::theme().spacing.lg,
         ui::theme().spacing.lg, ui::theme().spacing.lg);
     _empty->setFont(theme.font(theme.text.bodyMedium));
-    setTextColor(_empty, theme.colors.onSurfaceVariant);
+    keepMutedText(_empty);
     column->addWidget(_empty);
     _list->setObjectName(u"dropdownList"_s);
     _list->setFrameShape(QFrame::NoFrame);

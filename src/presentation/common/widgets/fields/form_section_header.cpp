@@ -30,6 +30,6 @@ FormSectionHeader::FormSectionHeader(
     subtitleLabel->setText(subtitle);
     subtitleLabel->setWordWrap(true);
     subtitleLabel->setFont(theme.font(theme.text.bodySmall));
-    setTextColor(subtitleLabel, theme.colors.onSurfaceVariant);
+    keepMutedText(subtitleLabel);
     column->addWidget(subtitleLabel);
 }

@@ -48,7 +48,7 @@ QLabel *sheetIcon(const QString &name, const QColor &color, int size)
     return label;
 }
 
-QLabel *sheetText(const QString &text, const ui::TextStyle &style, const QColor &color)
+QLabel *sheetText(const QString &text, const ui::TextStyle &style, std::function<QColor()> color)
 {
     auto *label = new QLabel;
     label->setTextFormat(Qt::PlainText);
@@ -56,7 +56,7 @@ QLabel *sheetText(const QString &text, const ui::TextStyle &style, const QColor 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(ui::theme().font(style));
-    setTextColor(label, color);
+    keepTextColor(label, std::move(color));
     return label;
 }
 
@@ -76,6 +76,7 @@ SearchableBottomSheet::SearchableBottomSheet(const AppLocalizations &l10n,
 {
     setObjectName(u"searchableSheet"_s);
     setHeightFraction(0.7);
+    setDragRange(0.5, 0.95);
     const ui::Theme &theme = ui::theme();
     const QString createLabel
         = _options.createLabel.isEmpty() ? texts::createNew(_l10n) : _options.createLabel;
@@ -210,8 +211,9 @@ void SearchableBottomSheet::showMessage(const QString &icon, const QString &text
     column->addWidget(
         sheetIcon(icon, failure ? theme.colors.error : theme.colors.onSurfaceVariant, 48));
     column->addSpacing(ui::theme().spacing.lg);
-    QLabel *label = sheetText(
-        text, theme.text.bodyLarge, failure ? theme.colors.onSurfaceVariant : theme.colors.outline);
+    QLabel *label = sheetText(text, theme.text.bodyLarge, [failure] {
+        return failure ? ui::theme().colors.onSurfaceVariant : ui::theme().colors.outline;
+    });
     label->setObjectName(u"sheetMessageText"_s);
     column->addWidget(label);
     if (withCreate) {

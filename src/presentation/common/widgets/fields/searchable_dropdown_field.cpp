@@ -5,6 +5,7 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "ui/theme.h"
+#include "ui/theme_controller.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,6 +48,9 @@ SearchableDropdownField::SearchableDropdownField(
             _options.onChanged(QVariant());
     });
     showValue();
+    // The text's colour is its own, so a change of theme colours it anew.
+    connect(&ui::ThemeController::instance(), &ui::ThemeController::themeChanged, this,
+        &SearchableDropdownField::showValue);
 }
 
 SearchableDropdownField::~SearchableDropdownField()

@@ -3,6 +3,8 @@
 #include "presentation/common/team/participant_picker_sheet.h"
 #include "presentation/common/team/participants_selector_field.h"
 
+#include "support/sheet_drag.h"
+
 #include "ui/buttons/checkbox.h"
 
 #include <QLineEdit>
@@ -145,18 +147,6 @@ TEST_F(ParticipantsSelectorTest, APickOutlivesTheFieldItsFormBuiltAnewWhileThePi
 }
 
 // Drags the sheet's handle by `distance` pixels (down when positive) with the mouse.
-void dragHandle(ParticipantPickerSheet *sheet, int distance)
-{
-    auto *handle = sheet->findChild<QWidget *>(u"bottomSheetHandle"_s);
-    ASSERT_NE(handle, nullptr);
-    const QPoint start = handle->mapToGlobal(handle->rect().center());
-    QTest::mousePress(handle, Qt::LeftButton, {}, handle->mapFromGlobal(start));
-    for (int step = 1; step <= 3; ++step)
-        QTest::mouseMove(handle, handle->mapFromGlobal(start + QPoint(0, distance * step / 3)));
-    QTest::mouseRelease(
-        handle, Qt::LeftButton, {}, handle->mapFromGlobal(start + QPoint(0, distance)));
-}
-
 TEST_F(ParticipantsSelectorTest, PickerOpensAtSixtyPercentAndDragsBetweenThirtyAndNinety)
 {
     reply("GET", u"/companies/5/team"_s, kTeam);
@@ -168,16 +158,16 @@ TEST_F(ParticipantsSelectorTest, PickerOpensAtSixtyPercentAndDragsBetweenThirtyA
     const int height = sheet->height();
     EXPECT_EQ(sheet->surface()->height(), int(height * 0.6));
 
-    dragHandle(sheet, -height); // far up: stops at 90 %
+    testsupport::dragSheetHandle(sheet, -height); // far up: stops at 90 %
     EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.9, 0.001);
-    dragHandle(sheet, int(height * 0.3)); // down by 30 % of the window: 60 %
+    testsupport::dragSheetHandle(sheet, int(height * 0.3)); // down by 30 % of the window: 60 %
     EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.6, 0.01);
-    dragHandle(sheet, int(height * 0.3) + 40); // a little past the bottom: stops at 30 %, open
+    testsupport::dragSheetHandle(sheet, int(height * 0.3) + 40); // a little past the bottom: stops at 30 %, open
     EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.3, 0.001);
     EXPECT_EQ(sheet->surface()->height(), int(height * 0.3));
     EXPECT_TRUE(sheet->isVisible());
 
-    dragHandle(sheet, 200); // well below 30 %: the sheet closes and reports nothing
+    testsupport::dragSheetHandle(sheet, 200); // well below 30 %: the sheet closes and reports nothing
     ASSERT_TRUE(testsupport::waitUntil([&] { return sheet.isNull() || !sheet->isVisible(); }));
     EXPECT_TRUE(changes.isEmpty());
 }

@@ -135,6 +135,31 @@ TEST_P(FieldTextColoursDrawn, SearchableHintSheetMessageAndSectionSubtitle)
     expectDrawn(field->sheet(), { { "empty sheet", u"No clients yet"_s, theme.colors.outline } });
 }
 
+// Texts built under one theme take the other's colours when the user switches.
+TEST(FieldTextColoursAfterASwitch, FollowTheNewTheme)
+{
+    testsupport::KeptApplicationLook look;
+    testsupport::applyAppTheme(false);
+    const AppLocalizations l10n(u"en"_s, u"US"_s);
+    QWidget page;
+    auto *column = new QVBoxLayout(&page);
+    column->addWidget(new FormSectionHeader(u"Client"_s, u"Who the project is for"_s));
+    auto *field = new AppDropdownField(l10n, u"Status"_s);
+    field->setItems({ { u"draft"_s, u"Draft"_s }, { u"sent"_s, u"Sent"_s } });
+    field->setValue(u"sent"_s);
+    field->setOnChanged([](const QVariant &) {});
+    column->addWidget(field);
+    column->addStretch();
+    page.resize(420, 300);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    testsupport::applyAppTheme(true);
+    const ui::Theme &theme = ui::theme();
+    expectDrawn(&page,
+        { { "section subtitle", u"Who the project is for"_s, theme.colors.onSurfaceVariant },
+            { "chosen entry", u"Sent"_s, theme.colors.onSurface } });
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, FieldTextColoursDrawn, testing::Values(false, true),
     [](const auto &info) { return info.param ? "dark" : "light"; });
 

@@ -3,11 +3,13 @@
 
 #include "core/errors/app_exception.h"
 
+#include "support/sheet_drag.h"
 #include "support/wait.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -110,6 +112,27 @@ TEST(SearchableDropdownField, ClearingTheSearchAppliesTheEmptyQueryAtOnce)
     sheet->searchBox()->clear();
     EXPECT_EQ(sheet->appliedQuery(), u""_s);
     EXPECT_EQ(f.queries.last(), u""_s);
+}
+
+TEST(SearchableDropdownField, SheetOpensAtSeventyPercentAndDragsBetweenFiftyAndNinetyFive)
+{
+    SearchableFixture f;
+    QPointer<SearchableBottomSheet> sheet = f.open();
+    ASSERT_NE(sheet, nullptr);
+    const int height = sheet->height();
+    EXPECT_EQ(sheet->surface()->height(), int(height * 0.7));
+
+    testsupport::dragSheetHandle(sheet, -height); // far up: stops at 95 %
+    EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.95, 0.001);
+    testsupport::dragSheetHandle(sheet, int(height * 0.25)); // down by a quarter: 70 %
+    EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.7, 0.01);
+    testsupport::dragSheetHandle(sheet, int(height * 0.2) + 40); // a little past: stops at 50 %
+    EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.5, 0.001);
+    EXPECT_TRUE(sheet->isVisible());
+
+    testsupport::dragSheetHandle(sheet, 200); // well below 50 %: closes without a choice
+    ASSERT_TRUE(testsupport::waitUntil([&] { return sheet.isNull() || !sheet->isVisible(); }));
+    EXPECT_TRUE(f.picks.isEmpty());
 }
 
 TEST(SearchableDropdownField, NothingFoundAndEmptyListSayDifferentThings)
