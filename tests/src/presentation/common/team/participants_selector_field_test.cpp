@@ -162,12 +162,14 @@ TEST_F(ParticipantsSelectorTest, PickerOpensAtSixtyPercentAndDragsBetweenThirtyA
     EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.9, 0.001);
     testsupport::dragSheetHandle(sheet, int(height * 0.3)); // down by 30 % of the window: 60 %
     EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.6, 0.01);
-    testsupport::dragSheetHandle(sheet, int(height * 0.3) + 40); // a little past the bottom: stops at 30 %, open
+    testsupport::dragSheetHandle(
+        sheet, int(height * 0.3) + 40); // a little past the bottom: stops at 30 %, open
     EXPECT_NEAR(sheet->heightFraction().value_or(0), 0.3, 0.001);
     EXPECT_EQ(sheet->surface()->height(), int(height * 0.3));
     EXPECT_TRUE(sheet->isVisible());
 
-    testsupport::dragSheetHandle(sheet, 200); // well below 30 %: the sheet closes and reports nothing
+    testsupport::dragSheetHandle(
+        sheet, 200); // well below 30 %: the sheet closes and reports nothing
     ASSERT_TRUE(testsupport::waitUntil([&] { return sheet.isNull() || !sheet->isVisible(); }));
     EXPECT_TRUE(changes.isEmpty());
 }
