@@ -19,6 +19,7 @@
 #include "presentation/features/dashboard/providers/dashboard_summary_provider.h"
 
 #include "../../auth/screens/auth_screen_fixture.h"
+#include "support/colour_pixels.h"
 #include "support/when_shown.h"
 
 #include "ui/buttons/button.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -422,6 +424,44 @@ TEST_F(PipelinePreviewTest, ACardDraggedToTheNextStageIsMovedThroughTheMoveDialo
         },
         std::chrono::seconds(20)));
     EXPECT_EQ(notice(), QString());
+}
+
+// The dashboard's real list under the application's style sheet, in both themes: each row's
+// stage chip is drawn in a shade of its stage's colour, not in the plain text colour the sheet
+// gives labels, and the name in that plain colour.
+TEST_F(PipelinePreviewTest, TheListsStageChipsAreDrawnInTheirStagesColour)
+{
+    for (const char *title : { "Oak kitchen", "Walnut bar" })
+        testsupport::awaitTask(
+            container.read(apiClientProvider)->post(u"/projects"_s, Json { { "title", title } }));
+    container.notifier(dashboardPreferencesProvider)->setViewMode(DashboardViewMode::list);
+    ASSERT_NO_FATAL_FAILURE(openDashboard());
+    const auto rows = [this] { return window->findChildren<ProjectDashboardRow *>(); };
+    ASSERT_TRUE(testsupport::waitUntil([&] { return rows().size() == 2; }));
+    window->resize(1280, 1400); // every row in the picture
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
+        testsupport::settleWindow(*window);
+        const QImage picture = window->grab().toImage();
+        const QRgb plain = ui::theme().colors.onSurface.rgb();
+        const auto inkOf = [&](const QWidget *part) {
+            return testsupport::inkOf(
+                picture, QRect(part->mapTo(window.data(), QPoint()), part->size()));
+        };
+        for (const ProjectDashboardRow *row : rows()) {
+            const auto *stage = row->findChild<QWidget *>(u"projectDashboardStage"_s);
+            const auto *name = row->findChild<QLabel *>(u"projectDashboardName"_s);
+            ASSERT_TRUE(stage && name);
+            const QLabel *stageText = stage->findChild<QLabel *>();
+            ASSERT_NE(stageText, nullptr);
+            EXPECT_GT(testsupport::colourDistance(inkOf(stageText), plain), 40)
+                << QColor(inkOf(stageText)).name().toStdString();
+            EXPECT_LE(testsupport::colourDistance(inkOf(name), plain), 40)
+                << QColor(inkOf(name)).name().toStdString();
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 TEST_F(PipelinePreviewTest, TheListModeStepsThroughThePagesAndOpensAProject)
