@@ -7,6 +7,7 @@
 #include "presentation/common/settings/user_settings_provider.h"
 #include "presentation/common/widgets/fields/selector_row_parts.h"
 #include "presentation/common/widgets/images/app_image.h"
+#include "presentation/common/widgets/labels/theme_text.h"
 #include "presentation/common/widgets/press_and_hold.h"
 
 #include "state/widgets.h"
@@ -291,6 +292,9 @@ void ProjectDashboardRow::showTotal(const Project &project, const ProjectRowMone
         ? rowText(money.format.format(total), theme.text.bodySmall.withWeight(600),
             QColor::fromRgba(kMoneyGreen))
         : rowText(u"•••"_s, theme.text.bodySmall.withWeight(600), theme.colors.onSurfaceVariant);
+    // On a dark theme the money green takes a lighter tint, which reads on the row.
+    if (money.amountsShown)
+        keepAccentText(value, QColor::fromRgba(kMoneyGreen));
     value->setObjectName(u"projectDashboardTotal"_s);
     value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     if (_total) {

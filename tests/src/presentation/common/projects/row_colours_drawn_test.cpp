@@ -152,7 +152,7 @@ TEST_P(RowColoursDrawn, EachTextIsDrawnInItsOwnColourNotTheSheetsOne)
             [&] { return textNamed(dashboardRow, u"projectDashboardStage"_s); },
             [] { return accent(0xFF8E24AA); } },
         { "dashboard total", [&] { return textNamed(dashboardRow, u"projectDashboardTotal"_s); },
-            [] { return QColor::fromRgba(fixedcolors::kForest); } },
+            [] { return accent(fixedcolors::kForest); } },
         { "client contact line", [&] { return textShowing(clientRow, clientContactLine(picked)); },
             [&] { return theme.colors.outline; } },
     };
