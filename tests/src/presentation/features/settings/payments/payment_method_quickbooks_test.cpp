@@ -169,6 +169,36 @@ TEST_F(PaymentMethodQuickBooks, UnlinkingDropsOnlyTheLinkAndAnImportCountsWhatIt
         << notice().toStdString();
 }
 
+// A refused unlink or import says which of them failed before the cause; the link stays.
+TEST_F(PaymentMethodQuickBooks, ARefusedUnlinkOrImportNamesWhatFailed)
+{
+    server.script("DELETE", u"/api/v1/quickbooks/mappings/payment-methods/m2"_s,
+        ScriptedReply::json(409, Json { { "message", "The link is in use by a sync." } }));
+    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+        QTest::mouseClick(
+            menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+    });
+    confirm(
+        [this] {
+            QTest::mouseClick(
+                rowOf(u"Check"_s)->findChild<QAbstractButton *>(u"paymentMethodQuickBooks"_s),
+                Qt::LeftButton);
+        },
+        true);
+    ASSERT_TRUE(waitForNoticeContaining(u"Failed to unlink: The link is in use by a sync."_s))
+        << notice().toStdString();
+    EXPECT_NE(rowOf(u"Check"_s)->findChild<QWidget *>(u"paymentMethodQuickBooksLink"_s), nullptr);
+
+    server.script("POST", u"/api/v1/quickbooks/import-payment-methods"_s,
+        ScriptedReply::json(502, Json { { "message", "QuickBooks did not answer." } }));
+    confirm(
+        [this] {
+            QTest::mouseClick(find<QAbstractButton>("paymentMethodsImport"), Qt::LeftButton);
+        },
+        true);
+    ASSERT_TRUE(waitForNoticeContaining(u"Failed to import: "_s)) << notice().toStdString();
+}
+
 // A failed read of the QuickBooks methods is shown in the link dialog with a retry; Link waits.
 TEST_F(PaymentMethodQuickBooks, AFailedReadOfTheQuickBooksMethodsIsShownWithARetry)
 {
