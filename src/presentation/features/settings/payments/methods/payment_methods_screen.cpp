@@ -71,6 +71,17 @@ std::function<void(std::exception_ptr)> failureNamed(
     };
 }
 
+// What a write says once it has ended: `done` when it went through, else `what` and the cause.
+ActionReplies announced(QWidget *page, FailureText done, FailureText what)
+{
+    return { .done =
+                 [page = QPointer<QWidget>(page), done] {
+                     if (page)
+                         SnackBarHelper::showSuccess(page, done(pageTexts(page)));
+                 },
+        .failed = failureNamed(page, what) };
+}
+
 } // namespace
 
 PaymentMethodsScreen::PaymentMethodsScreen(state::Scope &scope, QWidget *parent)
@@ -282,13 +293,9 @@ void PaymentMethodsScreen::confirmDelete(const PaymentMethod &method)
         texts::deleteTaxRateConfirmation(l10n, method.name),
         ConfirmationDialog::deleteOptions(this), [this, id = method.id] {
             const auto notifier = _scope.notifier(paymentMethodsProvider);
-            runAction(this, [notifier, id] { return notifier->deleteMethod(id); },
-                { .done =
-                        [this] {
-                            SnackBarHelper::showSuccess(
-                                this, texts::paymentMethodDeleted(pageTexts(this)));
-                        },
-                    .failed = failureNamed(this, texts::errorDeletingPaymentMethod) });
+            runAction(
+                this, [notifier, id] { return notifier->deleteMethod(id); },
+                announced(this, texts::paymentMethodDeleted, texts::errorDeletingPaymentMethod));
         });
 }
 
@@ -318,13 +325,9 @@ void PaymentMethodsScreen::openMenu()
 void PaymentMethodsScreen::resetToDefaults()
 {
     const auto notifier = _scope.notifier(paymentMethodsProvider);
-    runAction(this, [notifier] { return notifier->resetToDefaults(); },
-        { .done =
-                [this] {
-                    SnackBarHelper::showSuccess(
-                        this, texts::paymentMethodsResetToDefaults(pageTexts(this)));
-                },
-            .failed = failureNamed(this, texts::errorResettingPaymentMethods) });
+    runAction(
+        this, [notifier] { return notifier->resetToDefaults(); },
+        announced(this, texts::paymentMethodsResetToDefaults, texts::errorResettingPaymentMethods));
 }
 
 void PaymentMethodsScreen::confirmImport()
@@ -361,16 +364,12 @@ void PaymentMethodsScreen::showLinkDialog(const PaymentMethod &method)
         [this, dialog, id = method.id](const QString &quickBooksId) {
             dialog->accept();
             const auto mappings = _scope.notifier(paymentMethodMappingsProvider);
-            runAction(this,
+            runAction(
+                this,
                 [mappings, id, quickBooksId]() -> QCoro::Task<void> {
                     co_await mappings->linkPaymentMethod(id, quickBooksId);
                 },
-                { .done =
-                        [this] {
-                            SnackBarHelper::showSuccess(
-                                this, texts::paymentMethodLinked(pageTexts(this)));
-                        },
-                    .failed = failureNamed(this, texts::failedToLink) });
+                announced(this, texts::paymentMethodLinked, texts::failedToLink));
         });
     dialog->open();
 }
@@ -387,12 +386,8 @@ void PaymentMethodsScreen::confirmUnlink(const QuickBooksPaymentMethodMapping &m
     ConfirmationDialog::askThen(this, texts::unlinkFromQuickBooks(l10n),
         texts::unlinkFromQuickbooksDescription(l10n, name), options, [this, id = mapping.id] {
             const auto mappings = _scope.notifier(paymentMethodMappingsProvider);
-            runAction(this, [mappings, id] { return mappings->unlinkPaymentMethod(id); },
-                { .done =
-                        [this] {
-                            SnackBarHelper::showSuccess(
-                                this, texts::paymentMethodUnlinked(pageTexts(this)));
-                        },
-                    .failed = failureNamed(this, texts::failedToUnlink) });
+            runAction(
+                this, [mappings, id] { return mappings->unlinkPaymentMethod(id); },
+                announced(this, texts::paymentMethodUnlinked, texts::failedToUnlink));
         });
 }
