@@ -495,6 +495,63 @@ Response ClientRecords::groupingSuggestions(std::int64_t companyId)
                 { "groups_total", suggestions.size() } } } });
 }
 
+namespace {
+
+// What a client and the account made with it (or for it) share.
+constexpr const char *kTwinDetails[] = { "email", "phone", "cell", "locale", "address",
+    "address_line_2", "city", "state", "zip_code", "country", "latitude", "longitude", "place_id",
+    "formatted_address", "notes", "tax_exempt", "po_required" };
+
+Json twinDetailsOf(const Json &record)
+{
+    Json details = Json::object();
+    for (const char *key : kTwinDetails) {
+        const auto value = record.find(key);
+        if (value != record.end() && !value->is_null())
+            details[key] = *value;
+    }
+    return details;
+}
+
+bool asked(const Json &body, const char *flag)
+{
+    const auto value = body.find(flag);
+    return value != body.end() && value->is_boolean() && value->get<bool>();
+}
+
+} // namespace
+
+Json ClientRecords::withNewAccount(std::int64_t companyId, const Json &body, Json client)
+{
+    const auto clientId = idOf(client, "id");
+    if (!asked(body, "create_account") || !clientId || idOf(client, "account_id"))
+        return client;
+    Json account = twinDetailsOf(client);
+    const std::string accountName = textOf(body, "account_name");
+    account["name"] = accountName.empty() ? textOf(client, "name") : accountName;
+    account["type"] = "contractor";
+    account["status"] = "active";
+    const Json stored = _records.insert(scopeOf(companyId, "accounts"), account);
+    return _records
+        .update(scopeOf(companyId, "clients"), *clientId,
+            Json { { "account_id", stored.value("id", Json()) },
+                { "account_name", stored.value("name", Json()) } })
+        .value_or(client);
+}
+
+void ClientRecords::addTwinClient(std::int64_t companyId, const Json &body, const Json &account)
+{
+    const std::string name = textOf(account, "name");
+    if (!asked(body, "create_client") || !idOf(account, "id") || name.empty())
+        return;
+    Json client = twinDetailsOf(account);
+    client["name"] = name;
+    client["status"] = "active";
+    client["account_id"] = account.value("id", Json());
+    client["account_name"] = name;
+    _records.insert(scopeOf(companyId, "clients"), client);
+}
+
 Response ClientRecords::groupClients(std::int64_t companyId, const Json &body)
 {
     const auto ids = body.find("client_ids");

@@ -52,6 +52,12 @@ public:
     /// DELETE /accounts/{id} is checked here, then done by the collection: an account is deleted
     /// only once no client belongs to it.
     void refuseAccountWithClients(std::int64_t companyId, std::int64_t accountId);
+    /// A client just made with `create_account` and no account of its own gets one made of its
+    /// details, under the account name it gave or else its own, and is linked to it; answers
+    /// the client as it then stands.
+    Json withNewAccount(std::int64_t companyId, const Json &body, Json client);
+    /// An account just made with `create_client` gets a client of the same details inside it.
+    void addTwinClient(std::int64_t companyId, const Json &body, const Json &account);
     /// GET /accounts/grouping-suggestions and POST /accounts/group-clients.
     Response groupingSuggestions(std::int64_t companyId);
     Response groupClients(std::int64_t companyId, const Json &body);

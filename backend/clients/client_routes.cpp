@@ -53,7 +53,18 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
         _clientRecords.checkWrite(
             call.session, parseObjectBody(call.request.body), parseId(path.parameter(u"id"_s)));
         Response response = _resources.handle(call.session, call.request, call.request.segments);
-        _clientAddresses.keepFormAddress(requireCompany(call.session), response.body["data"]);
+        const std::int64_t company = requireCompany(call.session);
+        if (call.request.method == "POST" && response.status < 300)
+            response.body["data"] = _clientRecords.withNewAccount(
+                company, parseObjectBody(call.request.body), response.body["data"]);
+        _clientAddresses.keepFormAddress(company, response.body["data"]);
+        return response;
+    };
+    const auto writeAccount = [this](const SignedInCall &call, const PathMatch &) {
+        Response response = _resources.handle(call.session, call.request, call.request.segments);
+        if (response.status < 300)
+            _clientRecords.addTwinClient(requireCompany(call.session),
+                parseObjectBody(call.request.body), response.body["data"]);
         return response;
     };
     const auto controlClient = [this](const QString &word) {
@@ -145,7 +156,8 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
             refuseOtherMethods(u"/contact-import/*"_s),
             needCompany(u"/clients/*"_s),
             answer("POST", u"/clients"_s, need("crm.create_clients"), writeClient)
-                .takes(clientBody()),
+                .takes(clientBody())
+                .changing({ "clients", "accounts" }),
             answer("PUT", u"/clients/:id"_s, need("crm.edit_clients"), writeClient)
                 .takes(clientBody()),
             answer("PATCH", u"/clients/:id"_s, need("crm.edit_clients"), writeClient)
@@ -338,8 +350,9 @@ std::vector<Route<SignedInCall>> Api::clientRoutes()
                 _resources, "DELETE", u"/clients/:id/contacts/:contact"_s, need("crm.edit_clients"))
                 .takes(BodyShape::none()),
             storedRecords(_resources, "GET", u"/accounts"_s, need("crm.view_clients")),
-            storedRecords(_resources, "POST", u"/accounts"_s, need("crm.create_clients"))
-                .takes(accountBody()),
+            answer("POST", u"/accounts"_s, need("crm.create_clients"), writeAccount)
+                .takes(accountBody())
+                .changing({ "accounts", "clients" }),
             storedRecords(_resources, "GET", u"/accounts/:id"_s, need("crm.view_clients")),
             storedRecords(_resources, "DELETE", u"/accounts/:id"_s, need("crm.delete_clients"))
                 .takes(BodyShape::none()),

@@ -286,6 +286,51 @@ TEST(AccountDeletion, AnAccountWithClientsIsKeptUntilTheyMoveAndCountsThemOnEver
     EXPECT_EQ(s.backend.get(u"/accounts/"_s + oak, s.ann).status, 404);
 }
 
+// The client form's "create an account too" and the account form's "create a client too".
+TEST(AccountTwins, ANewClientOrAccountAskingForItsTwinGetsOneLinkedWithItsDetails)
+{
+    SalesShop s;
+    const Reply ash = s.backend.json("POST", u"/clients"_s,
+        Json { { "name", "Ash Kitchens" }, { "email", "ana@ash.test" },
+            { "phone", "+351 912 345 678" }, { "city", "Porto" }, { "account_name", "Ash Group" },
+            { "create_account", true } },
+        s.ann);
+    ASSERT_EQ(ash.status, 201) << ash.bytes.toStdString();
+    const Json ashAccount = ash.data()["account_id"];
+    ASSERT_FALSE(ashAccount.is_null());
+    EXPECT_EQ(ash.data()["account_name"], "Ash Group");
+    const QString accountPath
+        = u"/accounts/"_s + QString::fromStdString(ashAccount.dump()).remove(u'"');
+    const Json account = s.backend.get(accountPath, s.ann).data();
+    EXPECT_EQ(account["name"], "Ash Group");
+    EXPECT_EQ(account["email"], "ana@ash.test");
+    EXPECT_EQ(account["city"], "Porto");
+    EXPECT_EQ(account["clients_count"], 1);
+    EXPECT_EQ(s.backend.get(accountPath, s.bob).status, 404);
+
+    // Without the ask, or with an account already chosen, no account is made.
+    const auto accounts
+        = [&] { return s.backend.get(u"/accounts?all=true"_s, s.ann).data().size(); };
+    const std::size_t before = accounts();
+    s.backend.json("POST", u"/clients"_s, Json { { "name", "Birch" } }, s.ann);
+    const Reply cedar = s.backend.json("POST", u"/clients"_s,
+        Json { { "name", "Cedar" }, { "account_id", ashAccount }, { "create_account", true } },
+        s.ann);
+    EXPECT_EQ(cedar.data()["account_id"], ashAccount);
+    EXPECT_EQ(accounts(), before);
+
+    const Reply oak = s.backend.json("POST", u"/accounts"_s,
+        Json {
+            { "name", "Oak Builders" }, { "email", "desk@oak.test" }, { "create_client", true } },
+        s.ann);
+    ASSERT_EQ(oak.status, 201) << oak.bytes.toStdString();
+    const Json oakClients = s.backend.get(u"/clients?search=Oak%20Builders"_s, s.ann).data();
+    ASSERT_EQ(oakClients.size(), 1u) << oakClients.dump();
+    EXPECT_EQ(oakClients[0]["account_id"], oak.data()["id"]);
+    EXPECT_EQ(oakClients[0]["email"], "desk@oak.test");
+    EXPECT_EQ(s.backend.get(u"/clients?search=Oak%20Builders"_s, s.bob).data().size(), 0u);
+}
+
 TEST(AccountGrouping, SuggestsAccountsForClientsSharingABusinessDomain)
 {
     SalesShop s;

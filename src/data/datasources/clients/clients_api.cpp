@@ -74,12 +74,13 @@ const ApiRow csvImportProjects { { "POST" }, u"/csv-import/projects"_s,
 const ApiRow csvImportJson { { "POST" }, u"/csv-import/json"_s,
     res::movingTheStage({ res::clients, res::quotes, res::projects, res::importBatches }) };
 const ApiRow csvImportTemplate { { "GET" }, u"/csv-import/template"_s };
-const ApiRow accounts { { "GET", "POST" }, u"/accounts"_s, { res::accounts } };
+// An account made with a client of its own, and a client made with its account.
+const ApiRow accounts { { "GET", "POST" }, u"/accounts"_s, { res::accounts, res::clients } };
 const ApiRow accountTypes { { "GET", "POST" }, u"/account-types"_s, { res::accountTypes } };
 const ApiRow accountGroupingSuggestions { { "GET" }, u"/accounts/grouping-suggestions"_s };
 const ApiRow accountGroupClients { { "POST" }, u"/accounts/group-clients"_s,
     { res::accounts, res::clients } };
-const ApiRow clients { { "GET", "POST" }, u"/clients"_s, { res::clients } };
+const ApiRow clients { { "GET", "POST" }, u"/clients"_s, { res::clients, res::accounts } };
 const ApiRow clientFilterOptions { { "GET" }, u"/clients/filter-options"_s };
 
 } // namespace clientsapi

@@ -65,6 +65,7 @@ QCoro::Task<> GoogleCalendarActionsNotifier::disconnect()
     // Kept: the Google holders name no backend resource, so no change notice reloads them.
     invalidate(googleCalendarStatusProvider);
     invalidate(googleCalendarEventsProvider);
+    invalidate(googleCalendarsProvider);
 }
 
 QCoro::Task<> GoogleCalendarActionsNotifier::selectCalendars(

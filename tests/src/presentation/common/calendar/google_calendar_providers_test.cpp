@@ -1,5 +1,7 @@
 #include "presentation/common/calendar/google_calendar_providers.h"
 
+#include "presentation/common/calendar/google_calendar_actions_notifier.h"
+
 #include "core/providers/http_client_provider.h"
 
 #include "../../../core/network/network_fixture.h"
@@ -82,5 +84,69 @@ TEST_F(GoogleCalendarEvents, FailWhenTheStatusFails)
     EXPECT_TRUE(events.hasError());
     EXPECT_EQ(paths().size(), 1);
 }
+
+// What each change to the link reads again while its holders are shown: the status, the
+// calendars of each account and the events beside the activities.
+struct LinkChange {
+    const char *name;
+    const char *method;
+    const char *path;
+    std::function<QCoro::Task<>(GoogleCalendarActionsNotifier &)> change;
+    QStringList readAgain;
+};
+
+class GoogleLinkChange : public GoogleCalendarEvents,
+                         public testing::WithParamInterface<LinkChange> { };
+
+TEST_P(GoogleLinkChange, ReadsAgainWhatItChanged)
+{
+    answerStatus(200, { { "connected", true } });
+    server.script("GET", u"/api/v1/google-calendar/events"_s,
+        ScriptedReply::json(200, { { "data", { { "events", Json::array() } } } }));
+    server.script("GET", u"/api/v1/google-calendar/calendars"_s,
+        ScriptedReply::json(200, { { "accounts", Json::array() } }));
+    server.script(GetParam().method, QString::fromUtf8(GetParam().path),
+        ScriptedReply::json(200, Json::object()));
+    const auto events = googleCalendarEventsProvider({ u"2024-05-01"_s, u"2024-05-31"_s });
+    const state::Subscription shownEvents
+        = container.listen(events, [](const auto &, const auto &) {});
+    const state::Subscription shownCalendars
+        = container.listen(googleCalendarsProvider, [](const auto &, const auto &) {});
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return container.read(events).hasValue()
+            && container.read(googleCalendarsProvider).hasValue();
+    }));
+    const qsizetype before = server.requests().size();
+
+    testsupport::awaitTask(GetParam().change(*container.notifier(googleCalendarActionsProvider)));
+
+    const auto readAfter = [&] {
+        QStringList read;
+        for (const auto &request : server.requests().mid(before))
+            if (request.method == "GET")
+                read.append(request.path.section(u'/', -1));
+        read.sort();
+        return read;
+    };
+    EXPECT_TRUE(testsupport::waitUntil([&] { return readAfter() == GetParam().readAgain; }))
+        << readAfter().join(u", "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, GoogleLinkChange,
+    testing::Values(
+        LinkChange { "disconnectTheCompany", "DELETE", "/api/v1/google-calendar/disconnect",
+            [](GoogleCalendarActionsNotifier &actions) { return actions.disconnect(); },
+            { u"calendars"_s, u"events"_s, u"status"_s } },
+        LinkChange { "disconnectAnAccount", "DELETE", "/api/v1/google-calendar/disconnect",
+            [](GoogleCalendarActionsNotifier &actions) {
+                return actions.disconnectAccount(u"g1"_s, true);
+            },
+            { u"calendars"_s, u"events"_s, u"status"_s } },
+        LinkChange { "chooseCalendars", "PUT", "/api/v1/google-calendar/calendars",
+            [](GoogleCalendarActionsNotifier &actions) {
+                return actions.selectCalendars({ { u"g1"_s, { u"primary"_s } } });
+            },
+            { u"calendars"_s, u"events"_s } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace googlecalendarproviderstest

@@ -143,6 +143,24 @@ public:
         co_return co_await _script.written<Project>(
             "createProject", project.clientId.value_or(QString()), u"/projects"_qs);
     }
+    QCoro::Task<Project> updateProject(ProjectUpdate update) override
+    {
+        co_return co_await _script.written<Project>(
+            "updateProject", update.id, u"/projects/"_qs + update.id);
+    }
+    QCoro::Task<Project> patchProject(Json, QString id) override
+    {
+        co_return co_await _script.written<Project>("patchProject", id, u"/projects/"_qs + id);
+    }
+    QCoro::Task<Project> generateProjectCode(QString id) override
+    {
+        co_return co_await _script.written<Project>(
+            "generateProjectCode", id, u"/projects/"_qs + id + u"/generate-code"_qs);
+    }
+    QCoro::Task<Project> patchProjectCode(QString, QString id) override
+    {
+        co_return co_await _script.written<Project>("patchProjectCode", id, u"/projects/"_qs + id);
+    }
     QCoro::Task<StageUpdateResult> updateProjectStage(StageChange change) override
     {
         _script.stageChanges.append(change);

@@ -7,11 +7,15 @@
 #include "presentation/common/projects/contract_provider.h"
 #include "presentation/common/projects/projects_provider.h"
 #include "presentation/common/quotes/pricing_settings_provider.h"
+#include "presentation/features/clients/accounts/account_types_notifier.h"
+#include "presentation/features/projects/shared/project_types_notifier.h"
 #include "presentation/features/quotes/quote_list/quotes_notifier.h"
 
 #include "support/scripted_server.h"
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -34,6 +38,15 @@ protected:
             currentCompanyIdProvider, [](state::Ref &ref) { return ref.watch(signedInCompany); });
     }
 
+public:
+    template <typename P> void settledList(const P &provider) { settled(provider); }
+    template <typename P> bool listRead(const P &provider)
+    {
+        const auto value = container.read(provider);
+        return value.hasValue() && !value.isLoading() && value.value().size() == 1;
+    }
+
+protected:
     template <typename P> auto settled(const P &provider)
     {
         kept.push_back(container.listen(provider, [](const auto &, const auto &) {}));
@@ -250,5 +263,103 @@ TEST_F(CrmHttpState, OfTwoOverlappingLoadsOnlyTheNewestIsShown)
     EXPECT_TRUE(testsupport::holdsFor(
         [&] { return shown() == u"sent"_s; }, std::chrono::milliseconds(500)));
 }
+
+// The company's project and account types: each change reads the shown list again once the
+// backend took it; a refused change leaves the list as it was read.
+struct TypeChange {
+    const char *name;
+    const char *list;
+    const char *method;
+    const char *path;
+    // Shows the list and tells whether it has been read.
+    std::function<std::function<bool()>(CrmHttpState &)> show;
+    std::function<QCoro::Task<>(state::Container &)> change;
+};
+
+template <typename P> auto shownList(const P &provider)
+{
+    return [&provider](CrmHttpState &test) -> std::function<bool()> {
+        test.settledList(provider);
+        return [&test, &provider] { return test.listRead(provider); };
+    };
+}
+
+class TypeListChange : public CrmHttpState, public testing::WithParamInterface<TypeChange> { };
+
+TEST_P(TypeListChange, IsReadAgainOnlyAfterTheBackendTookTheChange)
+{
+    const TypeChange &c = GetParam();
+    const QString list = QString::fromUtf8(c.list);
+    const Json type { { "id", "t1" }, { "slug", "kitchen" }, { "name", "Kitchen" } };
+    server.script("GET", list, ScriptedReply::json(200, Json { { "data", { type } } }));
+    server.script(
+        c.method, QString::fromUtf8(c.path), ScriptedReply::json(200, Json { { "data", type } }));
+    const auto readsOf = [this](const QString &path) {
+        return std::count_if(server.requests().cbegin(), server.requests().cend(),
+            [&path](const testsupport::RecordedRequest &r) {
+                return r.method == "GET" && r.path == path;
+            });
+    };
+    const std::function<bool()> read = c.show(*this);
+    ASSERT_TRUE(read());
+    ASSERT_EQ(readsOf(list), 1);
+
+    EXPECT_NO_THROW(testsupport::awaitTask(c.change(container)));
+    EXPECT_EQ(readsOf(list), 2) << "read again before the change returned";
+    EXPECT_TRUE(read());
+
+    server.script(c.method, QString::fromUtf8(c.path),
+        ScriptedReply::json(422, Json { { "message", "Name taken." } }));
+    EXPECT_THROW(testsupport::awaitTask(c.change(container)), AppException);
+    container.settle();
+    testsupport::runQueuedWork();
+    EXPECT_EQ(readsOf(list), 2);
+    EXPECT_TRUE(read());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, TypeListChange,
+    testing::Values(TypeChange { "projectTypeCreated", "/api/v1/project-types", "POST",
+                        "/api/v1/project-types", shownList(projectTypesProvider),
+                        [](state::Container &c) -> QCoro::Task<> {
+                            co_await c.notifier(projectTypesProvider)
+                                ->createProjectType(u"Closet"_s, u"#3366CC"_s, u"door"_s);
+                        } },
+        TypeChange { "projectTypeRenamed", "/api/v1/project-types", "PUT",
+            "/api/v1/project-types/t1", shownList(projectTypesProvider),
+            [](state::Container &c) -> QCoro::Task<> {
+                co_await c.notifier(projectTypesProvider)
+                    ->updateProjectType(u"t1"_s, u"Pantry"_s, std::nullopt, std::nullopt);
+            } },
+        TypeChange { "projectTypesReordered", "/api/v1/project-types", "POST",
+            "/api/v1/project-types/reorder", shownList(projectTypesProvider),
+            [](state::Container &c) -> QCoro::Task<> {
+                co_await c.notifier(projectTypesProvider)->reorderProjectTypes({ u"t1"_s });
+            } },
+        TypeChange { "projectTypeDeleted", "/api/v1/project-types", "DELETE",
+            "/api/v1/project-types/t1", shownList(projectTypesProvider),
+            [](state::Container &c) -> QCoro::Task<> {
+                co_await c.notifier(projectTypesProvider)->deleteProjectType(u"t1"_s);
+            } },
+        TypeChange { "accountTypeCreated", "/api/v1/account-types", "POST", "/api/v1/account-types",
+            shownList(accountTypesProvider),
+            [](state::Container &c) -> QCoro::Task<> {
+                co_await c.notifier(accountTypesProvider)->create(u"Builder"_s);
+            } },
+        TypeChange { "accountTypeRenamed", "/api/v1/account-types", "PUT",
+            "/api/v1/account-types/t1", shownList(accountTypesProvider),
+            [](state::Container &c) -> QCoro::Task<> {
+                co_await c.notifier(accountTypesProvider)->rename(u"t1"_s, u"Dealer"_s);
+            } },
+        TypeChange { "accountTypeSwitchedOff", "/api/v1/account-types", "PUT",
+            "/api/v1/account-types/t1", shownList(accountTypesProvider),
+            [](state::Container &c) -> QCoro::Task<> {
+                co_await c.notifier(accountTypesProvider)->toggleActive(u"t1"_s, false);
+            } },
+        TypeChange { "accountTypeRemoved", "/api/v1/account-types", "DELETE",
+            "/api/v1/account-types/t1", shownList(accountTypesProvider),
+            [](state::Container &c) -> QCoro::Task<> {
+                co_await c.notifier(accountTypesProvider)->remove(u"t1"_s);
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace crmhttpstatetest

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -86,15 +87,19 @@ protected:
         return widget && widget->isVisible();
     }
 
+    // The page wide and narrow, in both themes.
     void render(const QString &name)
     {
-        for (const bool dark : { false, true }) {
+        for (const auto &[width, dark] : { std::pair { 1280, false }, std::pair { 1280, true },
+                 std::pair { 500, false }, std::pair { 500, true } }) {
+            window->resize(width, 560);
             ui::applyTheme(dark ? ui::Theme::dark() : ui::Theme::light());
             QPalette palette = window->palette();
             palette.setColor(QPalette::Window, ui::theme().colors.surface);
             window->setPalette(palette);
             QCoreApplication::processEvents();
-            const QString file = name + (dark ? u"-dark"_s : u"-light"_s);
+            const QString file
+                = u"%1-w%2%3"_s.arg(name).arg(width).arg(dark ? u"-dark"_s : u"-light"_s);
             EXPECT_TRUE(window->grab().save(
                 QDir(testsupport::renderFolder()).absoluteFilePath(file + u".png"_s)));
             const QStringList unreadable = testsupport::unreadableTexts(window);

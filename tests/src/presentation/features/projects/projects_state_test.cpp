@@ -5,6 +5,10 @@
 #include "presentation/common/projects/projects_board_provider.h"
 #include "presentation/common/projects/projects_provider.h"
 
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -125,5 +129,61 @@ TEST_F(ProjectsState, StageMoveReloadsTheList)
         notifier->updateProjectStage(StageChange { u"p1"_s, { u"2"_s, u"design"_s }, {} }));
     EXPECT_EQ(source->count(u"getProjects"_s), 2);
 }
+
+// A change to one project reads again what shows it: the project, the plain list, its client's
+// list and the board.
+struct ProjectWrite {
+    const char *name;
+    std::function<QCoro::Task<>(ProjectsNotifier &)> write;
+};
+
+class ProjectWrites : public ProjectsState, public testing::WithParamInterface<ProjectWrite> { };
+
+TEST_P(ProjectWrites, ReadTheShownProjectItsListsAndTheBoardAgain)
+{
+    const auto detail = projectDetailProvider(u"p1"_s);
+    keep(projectsProvider);
+    keep(detail);
+    keep(projectsListProvider(ProjectsListKey { .clientId = u"c1"_s }));
+    keep(allProjectsProvider);
+    container.settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return loaded() && !container.read(allProjectsProvider).isLoading()
+            && !container.read(detail).isLoading();
+    }));
+    const qsizetype details = source->count(u"getProject"_s);
+    const qsizetype lists = source->count(u"getProjects"_s);
+    const qsizetype boards = source->count(u"getProjectsPaginated"_s);
+
+    testsupport::awaitTask(GetParam().write(*container.notifier(projectsProvider)));
+
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return source->count(u"getProject"_s) == details + 1
+            && source->count(u"getProjects"_s) == lists + 2
+            && source->count(u"getProjectsPaginated"_s) == boards + 1;
+    })) << source->calls.join(u", "_s).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ProjectWrites,
+    testing::Values(ProjectWrite { "update",
+                        [](ProjectsNotifier &projects) -> QCoro::Task<> {
+                            ProjectUpdate update;
+                            update.id = u"p1"_s;
+                            update.clientId = u"c1"_s;
+                            co_await projects.updateProject(update);
+                        } },
+        ProjectWrite { "patch",
+            [](ProjectsNotifier &projects) -> QCoro::Task<> {
+                co_await projects.patchProject(u"p1"_s, { { "priority", "high" } });
+            } },
+        ProjectWrite { "generateCode",
+            [](ProjectsNotifier &projects) -> QCoro::Task<> {
+                co_await projects.generateProjectCode(u"p1"_s);
+            } },
+        ProjectWrite { "changeCode",
+            [](ProjectsNotifier &projects) -> QCoro::Task<> {
+                co_await projects.patchProjectCode(u"p1"_s, u"K-0042"_s);
+            } }),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace crmstatetest

@@ -101,6 +101,26 @@ TEST_F(AccountForm, ANewAccountIsCreatedFromTheListAndItsPageOpens)
     EXPECT_EQ(notice(), u"Account created successfully"_s);
 }
 
+// "Create a client too" leaves a client of the account's name and details inside it.
+TEST_F(AccountForm, AnAccountSavedWithItsOwnClientHoldsIt)
+{
+    open(u"/accounts/create"_s);
+    ASSERT_NO_FATAL_FAILURE(waitForForm());
+    type("accountName", u"Granite Works"_s);
+    type("accountEmail", u"desk@granite.pt"_s);
+    QTest::mouseClick(find<ui::Switch>("accountCreateClient"), Qt::LeftButton);
+    clickSave();
+
+    ASSERT_TRUE(testsupport::waitUntil([&] { return storedAccounts().size() == 1; }));
+    const Json clients
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/clients"_s))
+              .data["data"];
+    ASSERT_EQ(clients.size(), 1u) << clients.dump();
+    EXPECT_EQ(clients[0]["name"], "Granite Works");
+    EXPECT_EQ(clients[0]["email"], "desk@granite.pt");
+    EXPECT_EQ(clients[0]["account_id"], storedAccounts()[0]["id"]);
+}
+
 TEST_F(AccountForm, ABlankNameAndAnEmailWithoutAtAreRefusedBeforeAnythingIsSent)
 {
     open(u"/accounts/create"_s);

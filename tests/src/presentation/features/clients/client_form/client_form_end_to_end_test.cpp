@@ -17,6 +17,7 @@
 #include "support/wider_than_window.h"
 #include "support/windows_shown.h"
 #include "ui/buttons/switch.h"
+#include "ui/list_tile.h"
 #include "ui/text_field.h"
 
 #include <QApplication>
@@ -149,6 +150,31 @@ TEST_F(ClientScreens, ANewClientIsCreatedAndItsPageOpensFromTheChoices)
     EXPECT_TRUE(testsupport::waitUntil([&] {
         return location() == u"/clients/detail/"_s + idText(stored[0]);
     })) << location().toStdString();
+}
+
+// A dealer saved with "create an account too" stands in a new account of its own name and
+// details.
+TEST_F(ClientScreens, ADealerSavedWithItsOwnAccountStandsInIt)
+{
+    open(u"/clients/create"_s);
+    QTest::mouseClick(find<ui::ListTile>("clientTypeDealer"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shows("clientCreateAccount"); }));
+    type("clientName", u"Granite Works"_s);
+    type("clientEmail", u"desk@granite.pt"_s);
+    QTest::mouseClick(find<ui::Switch>("clientCreateAccount"), Qt::LeftButton);
+    clickSave();
+
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return visibleButton(u"afterCreateDetail"_s) != nullptr; }));
+    const Json stored = clients();
+    ASSERT_EQ(stored.size(), 1u);
+    const Json accounts
+        = testsupport::awaitTask(container.read(apiClientProvider)->get(u"/accounts"_s))
+              .data["data"];
+    ASSERT_EQ(accounts.size(), 1u) << accounts.dump();
+    EXPECT_EQ(accounts[0]["name"], "Granite Works");
+    EXPECT_EQ(accounts[0]["email"], "desk@granite.pt");
+    EXPECT_EQ(stored[0]["account_id"], accounts[0]["id"]);
 }
 
 // What the navigation brings to the new-client page fills its form: a team member's details
