@@ -134,7 +134,8 @@ void FloatingActivityTimer::rebuild()
     const ScheduledActivity &activity = _inputs.activity;
     if (_expanded) {
         ActivityTimerPanel::Content content { .icon = _inputs.icon,
-            .typeName = ActivityTimerPanel::typeNameOf(activity),
+            // The kind in the user's language, or the company's own name for it.
+            .typeName = _inputs.label.toUpper(),
             .durationMinutes = activity.durationMinutes,
             .mayComplete = _inputs.mayComplete };
         if (activity.project) {

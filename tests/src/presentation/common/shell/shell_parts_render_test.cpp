@@ -85,6 +85,10 @@ TEST_P(ShellPartsRender, AccessWall)
     layout->addWidget(new AccessDeniedWall(container, u"Reports"_s, u"reports.view"_s));
     window.show();
     save(&window, u"access-wall"_s);
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 720);
+        save(&window, u"access-wall-%1"_s.arg(width));
+    }
 }
 
 TEST_P(ShellPartsRender, SettingsRowsAndFacilitySwitcher)
@@ -120,6 +124,10 @@ TEST_P(ShellPartsRender, SettingsRowsAndFacilitySwitcher)
     layout->addStretch();
     window.show();
     save(&window, u"settings-and-facility"_s);
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 420);
+        save(&window, u"settings-and-facility-%1"_s.arg(width));
+    }
 }
 
 TEST_P(ShellPartsRender, MessageAndNotificationCards)
