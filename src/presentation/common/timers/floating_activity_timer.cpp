@@ -6,6 +6,7 @@
 #include "presentation/common/timers/activity_timer_pill.h"
 #include "presentation/common/timers/activity_timer_text.h"
 #include "presentation/common/widgets/discard_widget.h"
+#include "presentation/common/widgets/floating_layer.h"
 
 #include <QTimer>
 #include <QVariantAnimation>
@@ -209,7 +210,7 @@ void FloatingActivityTimer::place()
     const double right = _inputs.rightInset + (_expanded ? kStartRight : _right);
     setGeometry(qRound(window.width() - right - size.width()),
         qRound(window.height() - _bottom - size.height()), size.width(), size.height());
-    raise();
+    raiseFloatingLayer(this, FloatingLayer::activityTimers);
 }
 
 ActivityTimerPill *FloatingActivityTimer::pill() const

@@ -27,10 +27,13 @@
 #include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "support/render_folder.h"
+#include "support/wait.h"
 #include "ui/bottom_sheet.h"
 #include "ui/theme_controller.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -243,7 +246,14 @@ TEST_P(FloatingLayersRender, TheLiveChatAtBothWidthsAndTheProjectChatOnANarrowWi
         save(u"live-chat-conversation-"_s + width, size);
         ASSERT_NE(chat->conversation(), nullptr);
         ui::BottomSheet *visitor = showVisitorInfo(&window, chat->conversation()->conversation());
-        save(u"live-chat-visitor-"_s + width, size);
+        testsupport::finishAnimations(window);
+        settle();
+        // The sheet is a window of its own over the application's: drawn over its picture.
+        QImage picture = window.grab().toImage();
+        QPainter(&picture).drawPixmap(visitor->pos() - window.pos(), visitor->grab());
+        EXPECT_TRUE(picture.save(testsupport::renderFolder()
+            + u"/floating-layers-live-chat-visitor-%1-%2.png"_s.arg(
+                width, QString::fromLatin1(GetParam().name))));
         delete visitor;
         chat->minimize();
     }
@@ -254,8 +264,17 @@ TEST_P(FloatingLayersRender, TheLiveChatAtBothWidthsAndTheProjectChatOnANarrowWi
     save(u"project-chat-500"_s, { 500, 800 });
     container.notifier(floatingProjectChatProvider)->minimize();
     ASSERT_FALSE(activities->timers().isEmpty());
-    activities->timers().first()->setExpanded(true);
+    FloatingActivityTimer *timer = activities->timers().first();
+    timer->setExpanded(true);
     save(u"timer-open-500"_s, { 500, 800 });
+    // The folded project chat stands under the open timer, which keeps its buttons in reach.
+    for (const char *name : { "activityTimerDetails", "activityTimerComplete" }) {
+        auto *button = timer->findChild<QWidget *>(QString::fromLatin1(name));
+        if (!button)
+            continue;
+        QWidget *hit = window.childAt(button->mapTo(&window, button->rect().center()));
+        EXPECT_TRUE(hit == button || button->isAncestorOf(hit)) << name;
+    }
     container.notifier(supportSidebarProvider)->open();
     save(u"overlay-500"_s, { 500, 800 });
 }

@@ -39,6 +39,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -190,17 +191,23 @@ TEST_P(ShellKitRender, EmbeddedScreenAndBulkDeleteProgress)
         window.resize(width, 720);
         auto *screen = new QLabel(texts::conciergePrefillBannerBody(l10n));
         screen->setAlignment(Qt::AlignCenter);
+        // Each is a window of its own over the application's: drawn over its picture.
+        const auto pictureWith = [this](QWidget *over) {
+            testsupport::finishAnimations(*over);
+            testsupport::runQueuedWork();
+            QImage picture = window.grab().toImage();
+            QPainter(&picture).drawPixmap(over->pos() - window.pos(), over->grab());
+            return picture;
+        };
         EmbeddedScreenDialog *embedded = showEmbeddedScreenDialog(&window, screen);
-        testsupport::runQueuedWork();
-        EXPECT_TRUE(window.grab().toImage().save(file(u"embedded-"_s + QString::number(width))));
+        EXPECT_TRUE(pictureWith(embedded).save(file(u"embedded-"_s + QString::number(width))));
         delete embedded;
 
         BulkDeleteProgressDialog progress(texts::deleteSelected(l10n), 10, &window);
         progress.setFinished(3);
         progress.show();
-        testsupport::runQueuedWork();
-        EXPECT_TRUE(window.grab().toImage().save(
-            file(u"bulk-delete-progress-"_s + QString::number(width))));
+        EXPECT_TRUE(
+            pictureWith(&progress).save(file(u"bulk-delete-progress-"_s + QString::number(width))));
     }
 }
 

@@ -19,6 +19,7 @@
 
 #include "ui/text_area.h"
 
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,8 @@ protected:
             Json { { "project_id", moreno.toStdString() }, { "content", content } }, {});
     }
 
-    /// The panel of the project page's chat card, once the card shows it.
+    /// The panel of the project page's chat card, once the card shows it: scrolled to, as the
+    /// chat is built once its card comes into view.
     ProjectChatPanel *cardPanel() const
     {
         ProjectChatPanel *found = nullptr;
@@ -66,9 +68,20 @@ protected:
             QCoreApplication::sendPostedEvents();
             auto *card = shown<ProjectChatCard>(u"projectChatCard"_s);
             found = card ? testsupport::shownChild<ProjectChatPanel>(*card) : nullptr;
+            if (card && !found)
+                scrollTo(card);
             return found != nullptr;
         });
         return found;
+    }
+
+    static void scrollTo(QWidget *card)
+    {
+        for (QWidget *above = card->parentWidget(); above; above = above->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(above)) {
+                scroll->ensureWidgetVisible(card);
+                return;
+            }
     }
 
     FloatingProjectChatWindow *floatingWindow() const
