@@ -210,7 +210,8 @@ void FloatingActivityTimer::place()
     const double right = _inputs.rightInset + (_expanded ? kStartRight : _right);
     setGeometry(qRound(window.width() - right - size.width()),
         qRound(window.height() - _bottom - size.height()), size.width(), size.height());
-    raiseFloatingLayer(this, FloatingLayer::activityTimers);
+    raiseFloatingLayer(
+        this, _expanded ? FloatingLayer::openTimer : FloatingLayer::activityTimers);
 }
 
 ActivityTimerPill *FloatingActivityTimer::pill() const

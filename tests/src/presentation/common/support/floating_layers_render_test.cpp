@@ -267,16 +267,17 @@ TEST_P(FloatingLayersRender, TheLiveChatAtBothWidthsAndTheProjectChatOnANarrowWi
     FloatingActivityTimer *timer = activities->timers().first();
     timer->setExpanded(true);
     save(u"timer-open-500"_s, { 500, 800 });
-    // The folded project chat stands under the open timer, which keeps its buttons in reach.
-    for (const char *name : { "activityTimerDetails", "activityTimerComplete" }) {
-        auto *button = timer->findChild<QWidget *>(QString::fromLatin1(name));
-        if (!button)
-            continue;
-        QWidget *hit = window.childAt(button->mapTo(&window, button->rect().center()));
-        EXPECT_TRUE(hit == button || button->isAncestorOf(hit)) << name;
-    }
+    // The folded project chat and the other timer stand under the open timer, which keeps its
+    // face and its buttons in reach, also after the support panel moved the layers.
+    const auto reached = [&](QWidget *part) {
+        QWidget *hit = window.childAt(part->mapTo(&window, part->rect().center()));
+        return hit == part || part->isAncestorOf(hit);
+    };
+    EXPECT_TRUE(reached(timer));
+    EXPECT_TRUE(reached(timer->findChild<QWidget *>(u"activityTimerDetails"_s)));
     container.notifier(supportSidebarProvider)->open();
     save(u"overlay-500"_s, { 500, 800 });
+    EXPECT_TRUE(reached(timer));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, FloatingLayersRender,
