@@ -210,8 +210,7 @@ void FloatingActivityTimer::place()
     const double right = _inputs.rightInset + (_expanded ? kStartRight : _right);
     setGeometry(qRound(window.width() - right - size.width()),
         qRound(window.height() - _bottom - size.height()), size.width(), size.height());
-    raiseFloatingLayer(
-        this, _expanded ? FloatingLayer::openTimer : FloatingLayer::activityTimers);
+    raiseFloatingLayer(this, _expanded ? FloatingLayer::openTimer : FloatingLayer::activityTimers);
 }
 
 ActivityTimerPill *FloatingActivityTimer::pill() const
