@@ -81,6 +81,16 @@ protected:
             + u"/shell-kit-%1-%2.png"_s.arg(what, QString::fromLatin1(GetParam().name));
     }
 
+    // A dialog is a window of its own over the application's: drawn over its picture.
+    [[nodiscard]] QImage pictureWith(QWidget *over)
+    {
+        testsupport::finishAnimations(*over);
+        testsupport::runQueuedWork();
+        QImage picture = window.grab().toImage();
+        QPainter(&picture).drawPixmap(over->pos() - window.pos(), over->grab());
+        return picture;
+    }
+
     QWidget window;
     LocalizationScope scope { &window, GetParam().locale };
 };
@@ -191,14 +201,6 @@ TEST_P(ShellKitRender, EmbeddedScreenAndBulkDeleteProgress)
         window.resize(width, 720);
         auto *screen = new QLabel(texts::conciergePrefillBannerBody(l10n));
         screen->setAlignment(Qt::AlignCenter);
-        // Each is a window of its own over the application's: drawn over its picture.
-        const auto pictureWith = [this](QWidget *over) {
-            testsupport::finishAnimations(*over);
-            testsupport::runQueuedWork();
-            QImage picture = window.grab().toImage();
-            QPainter(&picture).drawPixmap(over->pos() - window.pos(), over->grab());
-            return picture;
-        };
         EmbeddedScreenDialog *embedded = showEmbeddedScreenDialog(&window, screen);
         EXPECT_TRUE(pictureWith(embedded).save(file(u"embedded-"_s + QString::number(width))));
         delete embedded;
@@ -223,8 +225,13 @@ TEST_P(ShellKitRender, ConfirmationDialogOnANarrowWindow)
     ConfirmationDialogView dialog(
         texts::setUpBusiness(l10n), texts::setUpCompanyToUnlock(l10n), options, &window);
     dialog.show();
-    testsupport::runQueuedWork();
-    EXPECT_TRUE(window.grab().toImage().save(file(u"confirmation-narrow"_s)));
+    EXPECT_TRUE(pictureWith(&dialog).save(file(u"confirmation-narrow"_s)));
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 560);
+        dialog.hide();
+        dialog.show();
+        EXPECT_TRUE(pictureWith(&dialog).save(file(u"confirmation-"_s + QString::number(width))));
+    }
     dialog.hide();
 }
 
