@@ -294,11 +294,19 @@ TEST_F(ProjectChatPanelStandIn, Pictures)
         for (const int width : { 1280, 500 }) {
             const QString name = u"project-chat-panel-%1-%2"_s.arg(QLatin1String(tag)).arg(width);
             container.notifier(floatingProjectChatProvider)->close();
-            clientWrites("Can the fitting move to Tuesday?");
             ASSERT_NO_FATAL_FAILURE(openMoreno({}, width, locale));
             ProjectChatPanel *panel = cardPanel();
             ASSERT_NE(panel, nullptr);
-            ASSERT_TRUE(waitUntil([&] { return !panel->clientChip()->badgeText().isEmpty(); }));
+            // On the team tab, whichever tab the card kept from the last round, the client's
+            // message waits; the count is read at the next poll.
+            QTest::mouseClick(panel->teamChip(), Qt::LeftButton);
+            clientWrites("Can the fitting move to Tuesday?");
+            ASSERT_TRUE(waitUntil([&] {
+                if (!panel->clientChip()->badgeText().isEmpty())
+                    return true;
+                passAPoll();
+                return false;
+            }));
             auto *card = shown<ProjectChatCard>(u"projectChatCard"_s);
             ASSERT_NE(card, nullptr);
             testsupport::settleLayouts();
