@@ -7,6 +7,8 @@
 
 #include "../../auth/screens/auth_screen_fixture.h"
 
+#include "support/kept_application_look.h"
+
 #include "http/response.h"
 #include "state/providers.h"
 
@@ -18,11 +20,12 @@ using authtest::Json;
 using testsupport::ScriptedReply;
 
 /// The company edit screen in a window of its own, over a session of the scripted server or of
-/// the backend stand-in.
+/// the backend stand-in, in the application's light look (whatever look the tests before left).
 class CompanyEditTest : public authtest::AuthScreenTest {
 protected:
     CompanyEditTest()
     {
+        ui::applyTheme(ui::Theme::light());
         container.overrideWith(userLocationProvider,
             [this](state::Ref &) -> QCoro::Task<UserLocation> { co_return deviceAnswer; });
     }
@@ -114,6 +117,7 @@ protected:
         return testsupport::waitUntil([&] { return accept(notice()); });
     }
 
+    const testsupport::KeptApplicationLook look;
     UserLocation deviceAnswer;
     QString companyId = u"3"_s;
     CompanyEditScreen *screen = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/text_field.h"
 
 #include "support/wait.h"
+#include "support/when_shown.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,18 +51,13 @@ qsizetype writesTo(const testsupport::ScriptedServer &server, const QString &pat
 // Answers the confirmation dialog that `open` shows: confirm, cancel, or close it otherwise.
 void answerConfirmation(const std::function<void()> &open, std::optional<bool> answer)
 {
-    QTimer::singleShot(100, [answer] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<ConfirmationDialogView *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            if (!answer)
-                dialog->reject();
-            else
-                QTest::mouseClick(dialog->findChild<QAbstractButton *>(
-                                      *answer ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
-                    Qt::LeftButton);
-        }
+    testsupport::whenShown<ConfirmationDialogView>([answer](ConfirmationDialogView *dialog) {
+        if (!answer)
+            dialog->reject();
+        else
+            QTest::mouseClick(dialog->findChild<QAbstractButton *>(
+                                  *answer ? u"confirmationConfirm"_s : u"confirmationCancel"_s),
+                Qt::LeftButton);
     });
     open();
 }
