@@ -54,6 +54,8 @@
 #include "presentation/common/support/floating_new_chat_button.h"
 #include "presentation/common/support/support_sidebar_shell.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
+#include "presentation/common/widgets/glass_panel.h"
+#include "presentation/common/widgets/tables/page_selection_area.h"
 
 #include "plugins/deep_links.h"
 #include "plugins/names.h"
@@ -174,8 +176,8 @@ void TorvanelApp::buildFrame(const Settings &settings)
     column->setContentsMargins({});
     column->setSpacing(0);
     column->addWidget(ImpersonationBanner::forScope(_container, page));
-    column->addWidget(_router->view(), 1);
-    layout->addWidget(new SupportSidebarShell(_container, page, this));
+    column->addWidget(new PageSelectionArea(_router.get(), _router->view(), page), 1);
+    layout->addWidget(new SupportSidebarShell(_container, new AppGlassBackground(page), this));
     // The shortcuts drive the tab the user sees, not the main workspace behind it.
     bindGlobalShortcuts(
         this, globalShortcutActions([this] { return shellTargetRouter(this, _container); }, this));

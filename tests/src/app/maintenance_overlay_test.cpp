@@ -5,6 +5,10 @@
 #include "l10n/localization_scope.h"
 
 #include "ui/buttons/button.h"
+#include "ui/theme.h"
+
+#include "../core/theme/app_theme_for_tests.h"
+#include "support/render_folder.h"
 
 #include "support/wait.h"
 #include "support/windows_shown.h"
@@ -77,5 +81,35 @@ INSTANTIATE_TEST_SUITE_P(ModeAges, MaintenanceRetry,
         RetryCase { "twentySecondsIn", 20'000, 10'000 },
         RetryCase { "fortyFiveSecondsIn", 45'000, 0 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The overlay over a window at a laptop's and a phone's width, once it offers the retry, in both
+// themes and the three languages: build/ui-renders/maintenance-overlay-*.png.
+TEST(MaintenancePictures, OfferingTheRetryInEachThemeLanguageAndWidth)
+{
+    for (const char *language : { "en", "pt_BR", "es" }) {
+        for (const bool dark : { false, true }) {
+            testsupport::applyAppTheme(dark);
+            const auto clock = std::make_shared<ManualClock>();
+            const auto manager = std::make_shared<MaintenanceModeManager>(clock);
+            manager->setProbe({ u"http://127.0.0.1:1"_s, 1h, 100ms });
+            manager->notifyMaintenance();
+            clock->advance(45'000);
+            QWidget window;
+            LocalizationScope scope { &window, QLocale(QString::fromLatin1(language)) };
+            for (const int width : { 1280, 500 }) {
+                window.resize(width, 720);
+                window.show();
+                MaintenanceOverlay overlay(manager, &window);
+                overlay.show();
+                ASSERT_TRUE(testsupport::waitUntil([&] { return overlay.retryShown(); }, 1s));
+                testsupport::runQueuedWork();
+                EXPECT_TRUE(window.grab().save(testsupport::renderFolder()
+                    + u"/maintenance-overlay-%1-%2-%3.png"_s.arg(width).arg(
+                        dark ? u"dark"_s : u"light"_s, QString::fromLatin1(language))));
+            }
+        }
+    }
+    ui::applyTheme(ui::Theme::light());
+}
 
 } // namespace maintenanceoverlaytest

@@ -21,6 +21,8 @@
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/shell/intro_splash.h"
 #include "presentation/common/shell/windows_update_dialog.h"
+#include "presentation/common/widgets/glass_panel.h"
+#include "presentation/common/widgets/tables/page_selection_area.h"
 
 #include "box/box_store.h"
 #include "plugins/deep_links.h"
@@ -225,6 +227,14 @@ TEST_F(StartedApplication, SignedOutStartShowsTheIntroOverTheSignInPage)
         << location().toStdString();
     EXPECT_TRUE(testsupport::waitUntil(
         [this] { return app->findChild<QWidget *>(u"loginScreen"_s) != nullptr; }));
+    // Every page stands in the selection area that follows the main router, on the ground.
+    auto *area = app->findChild<PageSelectionArea *>();
+    ASSERT_NE(area, nullptr);
+    auto *ground = app->findChild<AppGlassBackground *>(u"appGlassBackground"_s);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_TRUE(ground->isAncestorOf(area));
+    EXPECT_TRUE(area->isAncestorOf(app->findChild<QWidget *>(u"loginScreen"_s)));
+    EXPECT_TRUE(area->isSelectable());
     EXPECT_TRUE(lines.contains(u"✅ [Startup] PreloadTheme OK"_s));
     EXPECT_TRUE(lines.contains(u"✅ [Startup] BadgeService OK"_s));
 }

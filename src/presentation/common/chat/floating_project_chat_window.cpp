@@ -12,6 +12,7 @@
 #include "presentation/common/chat/minimized_chat_pill.h"
 #include "presentation/common/chat/project_chat_panel_provider.h"
 #include "presentation/common/widgets/discard_widget.h"
+#include "presentation/common/widgets/floating_layer.h"
 
 #include "state/container.h"
 #include "ui/buttons/icon_button.h"
@@ -245,11 +246,11 @@ void FloatingProjectChatWindow::place()
     _grip->move(
         width() - kFloatingProjectChatWindowGrip, height() - kFloatingProjectChatWindowGrip);
     _grip->raise();
-    raise();
+    raiseFloatingLayer(this, FloatingLayer::projectChat);
     _pill->setContent(_request->projectCode.value_or(_request->projectTitle), _unread);
     _pill->move(_host->width() - kFloatingProjectChatWindowPillRight - _pill->width(),
         _host->height() - kFloatingProjectChatWindowPillBottom - _pill->height());
-    _pill->raise();
+    raiseFloatingLayer(_pill, FloatingLayer::projectChat);
 }
 
 void FloatingProjectChatWindow::startDrag()

@@ -18,6 +18,7 @@
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
+#include "ui/flow_layout.h"
 #include "ui/icons.h"
 #include "ui/painting.h"
 #include "ui/theme.h"
@@ -84,6 +85,7 @@ AccessDeniedWall::AccessDeniedWall(state::Scope &scope, std::optional<QString> r
     , _check(wallButton(
           u"checkPermissionsButton"_s, ui::Button::Variant::Outlined, u"refresh"_s, this))
     , _back(wallButton(u"goBackButton"_s, ui::Button::Variant::Text, u"arrow_back"_s, this))
+    , _buttons(new QWidget(this))
     , _requestLoader(loaderOver(_request))
     , _checkLoader(loaderOver(_check))
 {
@@ -115,13 +117,16 @@ AccessDeniedWall::AccessDeniedWall(state::Scope &scope, std::optional<QString> r
     // The muted colour at full strength: fainter, the hint is too weak to read.
     _hint->setStyleSheet(u"color: %1;"_s.arg(muted.name()));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(ui::theme().spacing.sm);
-    buttons->addStretch();
+    // One centred row where the three fit, else as many centred rows as they need: the box
+    // takes the width of one row at most (`retranslate`), the stretches beside it the rest.
+    auto *buttonsBox = _buttons;
+    buttonsBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *buttons = new ui::FlowLayout(buttonsBox, ui::theme().spacing.sm);
+    buttons->setContentsMargins({});
+    buttons->setSpreadAround(true);
     buttons->addWidget(_request);
     buttons->addWidget(_check);
     buttons->addWidget(_back);
-    buttons->addStretch();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(ui::theme().spacing.xxl, ui::theme().spacing.xxl,
@@ -133,7 +138,11 @@ AccessDeniedWall::AccessDeniedWall(state::Scope &scope, std::optional<QString> r
     column->addWidget(_message);
     column->addWidget(_hint);
     column->addSpacing(ui::theme().spacing.xxl - t.spacing.md);
-    column->addLayout(buttons);
+    auto *centred = new QHBoxLayout;
+    centred->addStretch(1);
+    centred->addWidget(buttonsBox, 1000);
+    centred->addStretch(1);
+    column->addLayout(centred);
     column->addStretch();
 
     connect(_request, &ui::Button::clicked, this, &AccessDeniedWall::requestAccess);
@@ -204,6 +213,8 @@ void AccessDeniedWall::retranslate()
     _back->setText(texts::goBack(l10n));
     placeLoader(_requestLoader, _request, _requesting);
     placeLoader(_checkLoader, _check, _checking);
+    _buttons->setMaximumWidth(_request->sizeHint().width() + _check->sizeHint().width()
+        + _back->sizeHint().width() + 2 * ui::theme().spacing.sm);
 }
 
 void AccessDeniedWall::changeEvent(QEvent *event)

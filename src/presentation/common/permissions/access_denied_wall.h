@@ -49,6 +49,7 @@ private:
     ui::Button *_request;
     ui::Button *_check;
     ui::Button *_back;
+    QWidget *_buttons;
     AppLoader *_requestLoader;
     AppLoader *_checkLoader;
     bool _requesting = false;

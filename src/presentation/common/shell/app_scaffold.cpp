@@ -167,6 +167,9 @@ void AppScaffold::buildFrame()
     // page lays itself out.
     _offline = new OfflineBanner(_content);
     _offline->hide();
+    // What is drawn under the banner may be a control that came after it was placed.
+    connect(_offline, &OfflineBanner::paintedOver, this, &AppScaffold::placeOfflineBanner,
+        Qt::QueuedConnection);
     _page->installEventFilter(this);
 }
 
@@ -180,17 +183,40 @@ void AppScaffold::placeOfflineBanner()
     const QRect band(0, top, _content->width(), height);
     QList<QRect> controls;
     for (QWidget *each : _page->findChildren<QWidget *>()) {
+        // A chip or card drawn by hand shows itself clickable by its pointing hand.
         const bool control = qobject_cast<QAbstractButton *>(each)
             || qobject_cast<QLineEdit *>(each) || qobject_cast<QComboBox *>(each)
-            || qobject_cast<ui::ItemStrip *>(each);
+            || qobject_cast<ui::ItemStrip *>(each)
+            || (each->testAttribute(Qt::WA_SetCursor)
+                && each->cursor().shape() == Qt::PointingHandCursor);
         if (control && each->isVisible())
             controls.append(QRect(each->mapTo(_content, QPoint()), each->size()));
     }
     const int spare = ui::theme().spacing.sm;
-    const QRect place = offlineBannerPlace(
-        band, controls, kOfflineBannerWidest, _offline->minimumSizeHint().width() + 2 * spare);
-    _offline->setGeometry(place.adjusted(spare, 0, -spare, 0));
-    _offline->raise();
+    const int least = _offline->minimumSizeHint().width() + 2 * spare;
+    const auto coversNone = [&controls](const QRect &place) {
+        return std::none_of(controls.begin(), controls.end(),
+            [&place](const QRect &control) { return control.intersects(place); });
+    };
+    QRect place = offlineBannerPlace(band, controls, kOfflineBannerWidest, least);
+    // A head full of controls (the dashboard's) leaves the banner the pages' foot, if that is
+    // free; else it stands over the head's least used stretch.
+    if (!coversNone(place)) {
+        const QRect foot(
+            0, _content->height() - height - ui::theme().spacing.lg, _content->width(), height);
+        const QRect atTheFoot = offlineBannerPlace(foot, controls, kOfflineBannerWidest, least);
+        if (coversNone(atTheFoot))
+            place = atTheFoot;
+    }
+    // Placed again on each redraw under it: only a change moves or raises it.
+    const QRect placed = place.adjusted(spare, 0, -spare, 0);
+    if (_offline->geometry() != placed)
+        _offline->setGeometry(placed);
+    const QObjectList &stacked = _content->children();
+    const auto topmost = std::find_if(stacked.rbegin(), stacked.rend(),
+        [](const QObject *child) { return child->isWidgetType(); });
+    if (topmost == stacked.rend() || *topmost != _offline)
+        _offline->raise();
 }
 
 AppScaffold *AppScaffold::current()

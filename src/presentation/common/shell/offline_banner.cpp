@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -165,8 +166,10 @@ void OfflineBanner::setState(const OfflineModeState &state)
     update();
 }
 
-void OfflineBanner::paintEvent(QPaintEvent *)
+void OfflineBanner::paintEvent(QPaintEvent *event)
 {
+    if (!_spinner->isVisible() || !_spinner->geometry().contains(event->rect()))
+        emit paintedOver();
     // A note floating over the page's head.
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

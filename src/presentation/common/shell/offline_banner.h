@@ -44,6 +44,11 @@ public:
 
     void setState(const OfflineModeState &state);
 
+signals:
+    /// The banner was drawn again over more than its spinner: what stands under it may have
+    /// changed.
+    void paintedOver();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -3,8 +3,6 @@
 #include "presentation/common/widgets/labels/theme_text.h"
 
 #include "core/theme/radius_scale_theme.h"
-#include "core/utils/json/json_io.h"
-#include "data/models/calendar/scheduled_activity.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
@@ -87,15 +85,6 @@ private:
 int ActivityTimerPanel::widthFor(int windowWidth)
 {
     return std::clamp(windowWidth - 32, 200, 320);
-}
-
-QString ActivityTimerPanel::typeNameOf(const ScheduledActivity &activity)
-{
-    if (activity.type == ScheduledActivityType::Custom)
-        return QStringLiteral("CUSTOM");
-    return QString::fromLatin1(jsonio::wireName(kScheduledActivityTypeNames, activity.type))
-        .remove(u'_')
-        .toUpper();
 }
 
 ActivityTimerPanel::ActivityTimerPanel(const Content &content, QWidget *parent)

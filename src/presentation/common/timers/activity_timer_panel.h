@@ -6,7 +6,6 @@
 #include <optional>
 
 class QLabel;
-struct ScheduledActivity;
 
 namespace ui {
 class IconButton;
@@ -30,8 +29,6 @@ public:
 
     /// Between 200 and 320 wide: the window width less 32.
     [[nodiscard]] static int widthFor(int windowWidth);
-    /// The built-in type's name in capitals.
-    [[nodiscard]] static QString typeNameOf(const ScheduledActivity &activity);
 
     ActivityTimerPanel(const Content &content, QWidget *parent);
 

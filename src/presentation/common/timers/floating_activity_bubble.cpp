@@ -18,6 +18,7 @@
 #include "presentation/common/timers/floating_timers_reach_provider.h"
 #include "presentation/common/widgets/discard_widget.h"
 #include "presentation/common/widgets/edge_tab.h"
+#include "presentation/common/widgets/floating_layer.h"
 
 #include "prefs/preferences.h"
 #include "state/widgets.h"
@@ -191,7 +192,7 @@ void FloatingActivityBubble::placeTab(double inset)
         return;
     _tab->anchorAt(qRound(_host->width() - inset),
         _host->height() - kFloatingActivityBubbleTabBottom - _tab->height());
-    _tab->raise();
+    raiseFloatingLayer(_tab, FloatingLayer::activityTimers);
 }
 
 void FloatingActivityBubble::complete(const ScheduledActivity &activity)

@@ -6,6 +6,7 @@
 #include "presentation/common/timers/activity_timer_pill.h"
 #include "presentation/common/timers/activity_timer_text.h"
 #include "presentation/common/widgets/discard_widget.h"
+#include "presentation/common/widgets/floating_layer.h"
 
 #include <QTimer>
 #include <QVariantAnimation>
@@ -134,7 +135,8 @@ void FloatingActivityTimer::rebuild()
     const ScheduledActivity &activity = _inputs.activity;
     if (_expanded) {
         ActivityTimerPanel::Content content { .icon = _inputs.icon,
-            .typeName = ActivityTimerPanel::typeNameOf(activity),
+            // The kind in the user's language, or the company's own name for it.
+            .typeName = _inputs.label.toUpper(),
             .durationMinutes = activity.durationMinutes,
             .mayComplete = _inputs.mayComplete };
         if (activity.project) {
@@ -208,7 +210,7 @@ void FloatingActivityTimer::place()
     const double right = _inputs.rightInset + (_expanded ? kStartRight : _right);
     setGeometry(qRound(window.width() - right - size.width()),
         qRound(window.height() - _bottom - size.height()), size.width(), size.height());
-    raise();
+    raiseFloatingLayer(this, _expanded ? FloatingLayer::openTimer : FloatingLayer::activityTimers);
 }
 
 ActivityTimerPill *FloatingActivityTimer::pill() const

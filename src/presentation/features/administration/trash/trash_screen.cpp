@@ -5,6 +5,7 @@
 #include "l10n/texts/common_actions.h"
 #include "presentation/common/widgets/page/list_page_header.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
+#include "presentation/common/widgets/tables/kept_tab_pages.h"
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/administration/trash/trash_kinds.h"
 #include "presentation/features/administration/trash/trash_summary_provider.h"
@@ -17,9 +18,6 @@
 #include "ui/buttons/icon_button.h"
 #include "ui/theme.h"
 
-#include <QStackedWidget>
-#include <QVBoxLayout>
-
 using namespace Qt::StringLiterals;
 
 std::optional<TrashEntityType> TrashScreen::initialKind(const router::RouteState &route)
@@ -30,7 +28,8 @@ std::optional<TrashEntityType> TrashScreen::initialKind(const router::RouteState
 TrashScreen::TrashScreen(state::Scope &scope, const router::RouteState &route, QWidget *parent)
     : QWidget(parent)
     , _scope(scope)
-    , _pages(new QStackedWidget)
+    , _pages(new KeptTabPages(int(trashKinds().size()),
+          [this](int index) { return new TrashTab(_scope, trashKinds().at(index)); }))
 {
     setObjectName(u"trashScreen"_s);
     const AppLocalizations l10n = pageTexts(parent);
@@ -47,28 +46,13 @@ TrashScreen::TrashScreen(state::Scope &scope, const router::RouteState &route, Q
     const std::optional<TrashEntityType> initial = initialKind(route);
     const int first = initial ? trashTabIndex(*initial) : 0;
     _strip = new TrashTabStrip(l10n, first);
-    // Each tab is made when first shown, and then kept with its filters and rows.
-    for (qsizetype index = 0; index < trashKinds().size(); ++index) {
-        auto *slot = new QWidget;
-        ui::column(slot, 0);
-        _slots.append(slot);
-        _pages->addWidget(slot);
-    }
     auto *card = new TabbedListCard(_strip, _pages);
     ui::column(this, theme.spacing.sm, { header, card }, theme.spacing.page)
         ->setStretchFactor(card, 1);
-    connect(_strip, &TrashTabStrip::currentChanged, this, &TrashScreen::showTab);
-    showTab(first);
+    connect(_strip, &TrashTabStrip::currentChanged, _pages, &KeptTabPages::showPage);
+    _pages->showPage(first);
     _summary = state::watch(scope, trashSummaryProvider, this, [this](const auto &summary) {
         const bool settled = summary.hasValue() && !summary.isLoading() && !summary.hasError();
         _strip->setCounts(settled ? std::optional(summary.value()) : std::nullopt);
     });
-}
-
-void TrashScreen::showTab(int index)
-{
-    QWidget *slot = _slots.at(index);
-    if (slot->layout()->isEmpty())
-        slot->layout()->addWidget(new TrashTab(_scope, trashKinds().at(index), slot));
-    _pages->setCurrentIndex(index);
 }

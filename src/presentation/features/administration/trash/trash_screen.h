@@ -3,12 +3,11 @@
 #include "router/route.h"
 #include "state/subscription.h"
 
-#include <QList>
 #include <QWidget>
 
 #include <optional>
 
-class QStackedWidget;
+class KeptTabPages;
 class TrashTabStrip;
 enum class TrashEntityType;
 
@@ -28,11 +27,8 @@ public:
     static std::optional<TrashEntityType> initialKind(const router::RouteState &route);
 
 private:
-    void showTab(int index);
-
     state::Scope &_scope;
     TrashTabStrip *_strip;
-    QStackedWidget *_pages;
-    QList<QWidget *> _slots;
+    KeptTabPages *_pages;
     state::Subscription _summary;
 };

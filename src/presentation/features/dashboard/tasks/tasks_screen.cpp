@@ -8,6 +8,7 @@
 #include "presentation/common/feedback/snack_bar_helper.h"
 #include "presentation/common/tasks/create_task_dialog.h"
 #include "presentation/common/tasks/task_discussion_sheet.h"
+#include "presentation/common/widgets/tables/kept_tab_pages.h"
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 #include "presentation/features/dashboard/tasks/task_list_tab.h"
 #include "presentation/features/dashboard/tasks/tasks_page_manager.h"
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,7 +34,14 @@ TasksScreen::TasksScreen(state::Scope &scope, std::optional<QString> discuss, QW
     , _scope(scope)
     , _l10n(pageTexts(parent))
     , _tabBar(new ui::TabBar(this))
-    , _pages(new QStackedWidget(this))
+    , _pages(new KeptTabPages(
+          4,
+          [this](int index) {
+              static constexpr TasksTab kTabs[] = { TasksTab::Mine, TasksTab::Requested,
+                  TasksTab::FieldIssues, TasksTab::Completed };
+              return new TaskListTab(_scope, kTabs[index]);
+          },
+          this))
 {
     setObjectName(u"tasksScreen"_s);
     auto *column = new QVBoxLayout(this);
@@ -43,10 +50,8 @@ TasksScreen::TasksScreen(state::Scope &scope, std::optional<QString> discuss, QW
     for (const QString &label : { texts::myTasks(_l10n), texts::requestedTasks(_l10n),
              texts::fieldIssues(_l10n), texts::completedTasks(_l10n) })
         _tabBar->addTab(label);
-    for (const TasksTab tab :
-        { TasksTab::Mine, TasksTab::Requested, TasksTab::FieldIssues, TasksTab::Completed })
-        _pages->addWidget(new TaskListTab(scope, tab, _pages));
-    connect(_tabBar, &ui::TabBar::currentChanged, _pages, &QStackedWidget::setCurrentIndex);
+    _pages->showPage(0);
+    connect(_tabBar, &ui::TabBar::currentChanged, _pages, &KeptTabPages::showPage);
     column->addWidget(new TabbedListCard(_tabBar, _pages, this), 1);
     auto *refresh = new QShortcut(QKeySequence::Refresh, this);
     connect(refresh, &QShortcut::activated, this, [this] { currentTab()->reload(); });
@@ -56,7 +61,7 @@ TasksScreen::TasksScreen(state::Scope &scope, std::optional<QString> discuss, QW
 
 TaskListTab *TasksScreen::currentTab() const
 {
-    return static_cast<TaskListTab *>(_pages->currentWidget());
+    return static_cast<TaskListTab *>(_pages->currentPage());
 }
 
 QWidget *TasksScreen::buildHeader()

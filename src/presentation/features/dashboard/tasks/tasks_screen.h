@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class QStackedWidget;
+class KeptTabPages;
 class TaskListTab;
 namespace state {
 class Container;
@@ -37,5 +37,5 @@ private:
     state::Scope &_scope;
     AppLocalizations _l10n;
     ui::TabBar *_tabBar;
-    QStackedWidget *_pages;
+    KeptTabPages *_pages;
 };

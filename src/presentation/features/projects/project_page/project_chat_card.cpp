@@ -7,6 +7,7 @@
 #include "presentation/common/chat/floating_project_chat_provider.h"
 #include "presentation/common/chat/floating_project_chat_request.h"
 #include "presentation/common/chat/panel/project_chat_panel.h"
+#include "presentation/common/widgets/cards/lazy_section.h"
 #include "presentation/common/widgets/images/icon_view.h"
 #include "presentation/common/widgets/labels/theme_text.h"
 
@@ -91,12 +92,13 @@ void ProjectChatCard::render()
         auto *holder = new QWidget;
         auto *column = new QVBoxLayout(holder);
         column->setContentsMargins(0, 0, 0, 0);
-        auto *pop = new ui::IconButton(u"open_in_new"_s);
-        pop->setObjectName(u"projectChatPopOut"_s);
-        pop->setToolTip(texts::popOutChat(l10n));
-        connect(pop, &ui::IconButton::clicked, this, &ProjectChatCard::popOut);
-        column->addWidget(
-            new ProjectChatPanel(_scope,
+        // The chat is read and drawn once the card scrolls into view.
+        auto *chat = new LazySection([this, l10n]() -> QWidget * {
+            auto *pop = new ui::IconButton(u"open_in_new"_s);
+            pop->setObjectName(u"projectChatPopOut"_s);
+            pop->setToolTip(texts::popOutChat(l10n));
+            connect(pop, &ui::IconButton::clicked, this, &ProjectChatCard::popOut);
+            return new ProjectChatPanel(_scope,
                 { .projectId = _project.id,
                     .projectName = getLocalizedTitle(_project, l10n),
                     .clientId
@@ -104,9 +106,10 @@ void ProjectChatCard::render()
                     .projectCode = _project.code,
                     .initialTab = _tab,
                     .headerActions = { pop },
-                    .onTabChanged = [this](int tab) { _tab = tab; } },
-                holder),
-            1);
+                    .onTabChanged = [this](int tab) { _tab = tab; } });
+        });
+        chat->setObjectName(u"lazy_projectChat"_s);
+        column->addWidget(chat, 1);
         _content = holder;
     }
     _layout->addWidget(_content);

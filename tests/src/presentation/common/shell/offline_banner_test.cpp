@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -268,23 +269,26 @@ TEST_F(OfflineBarInTheShell, HidesNoControlAndAClickOnAnyPointOfItOpensNothing)
         return menu && menu->isVisible();
     }));
     backend->stop();
-    for (const QString &page : { u"/calendar"_s, jobPage }) {
+    // The dashboard's head holds chips drawn by hand, which show their pointing hand.
+    const QHash<QString, QString> pageNames { { u"/calendar"_s, u"calendar-"_s },
+        { jobPage, u"job-"_s }, { u"/dashboard"_s, u"dashboard-"_s } };
+    const QHash<QString, QString> headShownOn { { u"/calendar"_s, u"calendarPersonChip"_s },
+        { jobPage, u"activityMenu"_s }, { u"/dashboard"_s, u"hero-ai-claude"_s } };
+    for (const QString &page : { u"/calendar"_s, jobPage, u"/dashboard"_s }) {
         for (const QSize size : { QSize(1280, 800), QSize(500, 800) }) {
-            const QString name
-                = (page == jobPage ? u"job-"_s : u"calendar-"_s) + QString::number(size.width());
+            const QString name = pageNames.value(page) + QString::number(size.width());
             SCOPED_TRACE(name.toStdString());
             open(page, QLocale(QLocale::English), size);
             ASSERT_TRUE(testsupport::waitUntil([&] { return bannerShown(); }));
             // The page's head drawn: the calendar's chips are laid out again as each of its
             // reads fails.
-            const QString headShown = page == jobPage ? u"activityMenu"_s : u"calendarPersonChip"_s;
+            const QString headShown = headShownOn.value(page);
             ASSERT_TRUE(testsupport::waitUntil([&] {
                 testsupport::settleWindow(*window);
                 auto *control = window->findChild<QWidget *>(headShown);
                 return control && control->isVisible();
             }));
             auto *banner = window->findChild<QWidget *>(u"offlineBanner"_s);
-            const QRect covered(banner->mapTo(window, QPoint()), banner->size());
             const auto shownBesideIt = [&] {
                 QSet<QWidget *> shown;
                 for (QWidget *each : window->findChildren<QWidget *>())
@@ -292,12 +296,27 @@ TEST_F(OfflineBarInTheShell, HidesNoControlAndAClickOnAnyPointOfItOpensNothing)
                         shown.insert(each);
                 return shown;
             };
-            for (QWidget *each : shownBesideIt()) {
-                if (qobject_cast<QAbstractButton *>(each) || qobject_cast<QLineEdit *>(each))
-                    EXPECT_FALSE(
-                        covered.intersects(QRect(each->mapTo(window, QPoint()), each->size())))
-                        << each->objectName().toStdString();
-            }
+            // The controls under the banner; the rest of the page may still arrive, and the
+            // banner steps aside from what comes under it.
+            const auto hidden = [&] {
+                const QRect covered(banner->mapTo(window, QPoint()), banner->size());
+                QStringList names;
+                for (QWidget *each : shownBesideIt()) {
+                    const bool pointingHand = each->testAttribute(Qt::WA_SetCursor)
+                        && each->cursor().shape() == Qt::PointingHandCursor;
+                    const bool control = qobject_cast<QAbstractButton *>(each)
+                        || qobject_cast<QLineEdit *>(each) || pointingHand;
+                    if (control
+                        && covered.intersects(QRect(each->mapTo(window, QPoint()), each->size())))
+                        names.append(each->objectName());
+                }
+                return names;
+            };
+            EXPECT_TRUE(testsupport::waitUntil([&] {
+                testsupport::settleWindow(*window);
+                return hidden().isEmpty();
+            })) << hidden().join(u", "_s).toStdString();
+            const QRect covered(banner->mapTo(window, QPoint()), banner->size());
             ASSERT_TRUE(window->grab().save(
                 testsupport::renderFolder() + u"/offline-banner-"_s + name + u".png"_s));
             // Active already, as a window the user works in: a click does not activate it.

@@ -23,6 +23,7 @@
 #include "prefs/preferences.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
+#include "support/wider_than_window.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
 #include "http/client.h"
@@ -85,6 +86,14 @@ TEST_P(ShellPartsRender, AccessWall)
     layout->addWidget(new AccessDeniedWall(container, u"Reports"_s, u"reports.view"_s));
     window.show();
     save(&window, u"access-wall"_s);
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 720);
+        save(&window, u"access-wall-%1"_s.arg(width));
+        // The three ways out fit a phone's width: they take a second row rather than more room.
+        EXPECT_EQ(window.width(), width);
+        EXPECT_TRUE(testsupport::widerThanWindow(&window).isEmpty())
+            << testsupport::widerThanWindow(&window).join(u", "_s).toStdString();
+    }
 }
 
 TEST_P(ShellPartsRender, SettingsRowsAndFacilitySwitcher)
@@ -120,6 +129,10 @@ TEST_P(ShellPartsRender, SettingsRowsAndFacilitySwitcher)
     layout->addStretch();
     window.show();
     save(&window, u"settings-and-facility"_s);
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 420);
+        save(&window, u"settings-and-facility-%1"_s.arg(width));
+    }
 }
 
 TEST_P(ShellPartsRender, MessageAndNotificationCards)

@@ -15,8 +15,10 @@
 #include "presentation/common/chat/state/conversation_lists_provider.h"
 #include "presentation/common/session/signed_in_auth_user_provider.h"
 #include "presentation/common/support/floating_new_chat_button.h"
+#include "presentation/common/support/live_chat_conversation.h"
 #include "presentation/common/support/support_sidebar_provider.h"
 #include "presentation/common/support/support_sidebar_shell.h"
+#include "presentation/common/support/visitor_info_sheet.h"
 #include "presentation/common/timers/active_activities_provider.h"
 #include "presentation/common/timers/floating_activity_bubble.h"
 #include "presentation/common/timers/floating_activity_timer.h"
@@ -25,9 +27,13 @@
 #include "support/fixed_holder.h"
 #include "support/record_with.h"
 #include "support/render_folder.h"
+#include "support/wait.h"
+#include "ui/bottom_sheet.h"
 #include "ui/theme_controller.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -225,6 +231,53 @@ TEST_P(FloatingLayersRender, OverlaidPanelOnANarrowWindow)
     save(u"overlay"_s, { 800, 600 });
     container.notifier(supportSidebarProvider)->close();
     save(u"edge-tab"_s, { 800, 600 });
+}
+
+// The live chat's list, conversation and visitor sheet at a laptop's width and a phone's, where
+// the panel takes the window's width less its margins; the project chat and the support panel
+// over the whole window at a phone's.
+TEST_P(FloatingLayersRender, TheLiveChatAtBothWidthsAndTheProjectChatOnANarrowWindow)
+{
+    for (const QSize size : { QSize(1280, 720), QSize(500, 800) }) {
+        const QString width = QString::number(size.width());
+        chat->expandToList();
+        save(u"live-chat-list-"_s + width, size);
+        chat->openChat(u"c1"_s);
+        save(u"live-chat-conversation-"_s + width, size);
+        ASSERT_NE(chat->conversation(), nullptr);
+        ui::BottomSheet *visitor = showVisitorInfo(&window, chat->conversation()->conversation());
+        testsupport::finishAnimations(window);
+        settle();
+        // The sheet is a window of its own over the application's: drawn over its picture.
+        QImage picture = window.grab().toImage();
+        QPainter(&picture).drawPixmap(visitor->pos() - window.pos(), visitor->grab());
+        EXPECT_TRUE(picture.save(testsupport::renderFolder()
+            + u"/floating-layers-live-chat-visitor-%1-%2.png"_s.arg(
+                width, QString::fromLatin1(GetParam().name))));
+        delete visitor;
+        chat->minimize();
+    }
+    container.notifier(floatingProjectChatProvider)
+        ->open({ .projectId = u"p1"_s,
+            .projectTitle = u"Kitchen remodel"_s,
+            .projectCode = u"P-1042"_s });
+    save(u"project-chat-500"_s, { 500, 800 });
+    container.notifier(floatingProjectChatProvider)->minimize();
+    ASSERT_FALSE(activities->timers().isEmpty());
+    FloatingActivityTimer *timer = activities->timers().first();
+    timer->setExpanded(true);
+    save(u"timer-open-500"_s, { 500, 800 });
+    // The folded project chat and the other timer stand under the open timer, which keeps its
+    // face and its buttons in reach, also after the support panel moved the layers.
+    const auto reached = [&](QWidget *part) {
+        QWidget *hit = window.childAt(part->mapTo(&window, part->rect().center()));
+        return hit == part || part->isAncestorOf(hit);
+    };
+    EXPECT_TRUE(reached(timer));
+    EXPECT_TRUE(reached(timer->findChild<QWidget *>(u"activityTimerDetails"_s)));
+    container.notifier(supportSidebarProvider)->open();
+    save(u"overlay-500"_s, { 500, 800 });
+    EXPECT_TRUE(reached(timer));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, FloatingLayersRender,

@@ -1,5 +1,6 @@
 #include "../../../core/network/network_fixture.h"
 
+#include "core/errors/app_exception.h"
 #include "core/network/api_client.h"
 #include "data/datasources/messaging/message_datasource_provider.h"
 #include "data/datasources/messaging/widget_block_datasource_provider.h"
@@ -27,6 +28,7 @@
 #include "ui/snack_bar.h"
 #include "ui/text_field.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimeZone>
@@ -170,6 +172,8 @@ protected:
         container.overrideWith(liveChatConversationsProvider,
             testsupport::fixedHolder<LiveChatConversations, QCoro::Task<QList<Conversation>>>(
                 [this](state::Ref &) -> QCoro::Task<QList<Conversation>> {
+                    if (listFails)
+                        throw AppException(u"The server does not answer"_s, 503);
                     co_return QList<Conversation>(chats);
                 }));
         // The banner's own check of the conversations stays out of the requests seen here.
@@ -219,6 +223,7 @@ protected:
     }
 
     QList<Conversation> chats;
+    bool listFails = false;
     Json blocks = Json::array();
     QWidget host;
     LocalizationScope scope { &host, QLocale(u"en"_s) };
@@ -433,6 +438,50 @@ TEST_F(FloatingLiveChatTest, ARefusedAnswerIsShownAndPutBackInTheField)
         [conversation] { return conversation->input()->text() == u"We open at nine"_s; }));
     ASSERT_TRUE(testsupport::waitUntil(
         [this] { return host.window()->findChild<ui::SnackBar *>() != nullptr; }));
+}
+
+// The window the workspace shows, while the server does not answer: the conversation says so
+// with its retry, a refused answer is given back to the field, and the chat stays open with
+// what is typed while the list around it fails; the list itself then shows its failure, never
+// an empty list.
+TEST_F(FloatingLiveChatTest, AServerThatDoesNotAnswerIsToldWithARetryAndTheTypedTextStays)
+{
+    reply("POST", u"/conversations/c1/mark-read"_s, 503, Json { { "message", "down" } });
+    reply("GET", u"/conversations/c1/messages"_s, 503, Json { { "message", "Try again soon" } });
+    reply("POST", u"/conversations/c1/messages"_s, 503, Json { { "message", "down" } });
+    setChats({ activeChat(u"c1"_s, u"Ana"_s) });
+    start();
+    ASSERT_NE(overlay->bubble(), nullptr);
+    QTest::mouseClick(overlay->bubble(), Qt::LeftButton, {}, QPoint(10, 10));
+    settle();
+    LiveChatConversation *conversation = overlay->conversation();
+    ASSERT_NE(conversation, nullptr);
+    ASSERT_TRUE(testsupport::waitUntil([conversation] {
+        auto *failure = conversation->findChild<QWidget *>(u"liveChatFailure"_s);
+        return failure && failure->isVisible();
+    }));
+    EXPECT_EQ(conversation->findChild<QWidget *>(u"liveChatStartHint"_s), nullptr);
+    EXPECT_NE(conversation->findChild<QAbstractButton *>(u"chatRetry"_s), nullptr);
+
+    conversation->input()->setText(u"We open at nine"_s);
+    QTest::mouseClick(
+        conversation->findChild<QAbstractButton *>(u"liveChatSend"_s), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil(
+        [conversation] { return conversation->input()->text() == u"We open at nine"_s; }));
+
+    listFails = true;
+    container.invalidate(liveChatConversationsProvider);
+    settle();
+    EXPECT_EQ(overlay->conversation(), conversation);
+    EXPECT_EQ(conversation->input()->text(), u"We open at nine"_s);
+
+    overlay->backToList();
+    settle();
+    ASSERT_NE(overlay->list(), nullptr);
+    auto *error = overlay->list()->findChild<QWidget *>(u"liveChatListError"_s);
+    ASSERT_NE(error, nullptr);
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_EQ(overlay->list()->findChild<QWidget *>(u"liveChatEmpty"_s), nullptr);
 }
 
 } // namespace livechattest

@@ -20,6 +20,7 @@
 #include "support/wait.h"
 #include "ui/buttons/icon_button.h"
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -375,6 +376,27 @@ TEST_F(FloatingActivityBubbleTest, DetailsNavigatesAndCompletionRefetches)
     settle();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(container.read(activeActivityRefreshProvider), 1);
+}
+
+// The open panel names the job's kind in capitals in the user's language.
+TEST_F(FloatingActivityBubbleTest, TheOpenPanelNamesTheKindInTheUsersLanguage)
+{
+    setRunning({ activity(u"a7"_s) });
+    const QList<std::pair<const char *, QString>> languages { { "en", u"INSTALLATION"_s },
+        { "pt_BR", u"INSTALAÇÃO"_s }, { "es", u"INSTALACIÓN"_s } };
+    for (const auto &[language, kind] : languages) {
+        SCOPED_TRACE(language);
+        scope.setLocale(QLocale(QString::fromLatin1(language)));
+        delete bubble;
+        start();
+        FloatingActivityTimer *timer = bubble->timers().value(0);
+        ASSERT_NE(timer, nullptr);
+        timer->setExpanded(true);
+        QStringList shown;
+        for (const QLabel *label : timer->panel()->findChildren<QLabel *>())
+            shown.append(label->text());
+        EXPECT_TRUE(shown.contains(kind)) << shown.join(u" | "_s).toStdString();
+    }
 }
 
 struct CompleteCase {

@@ -1,5 +1,6 @@
 #include "presentation/common/widgets/cards/lazy_section.h"
 #include "presentation/common/widgets/deferred_keep_alive.h"
+#include "presentation/common/widgets/tables/kept_tab_pages.h"
 #include "presentation/common/widgets/tables/page_selection_area.h"
 
 #include "support/case_call.h"
@@ -8,6 +9,7 @@
 #include "router/router.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -120,6 +122,32 @@ INSTANTIATE_TEST_SUITE_P(Steps, DeferredKeepAliveTest,
             },
             false, 1 }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Tab pages ----
+
+TEST(KeptTabPagesTest, MakesAPageWhenFirstShownKeepsItOnceSettledAndDropsOneOnlyPassedOver)
+{
+    QList<int> built;
+    KeptTabPages pages(3, [&built](int index) {
+        built.append(index);
+        return new QLabel(QString::number(index));
+    });
+    pages.showPage(0);
+    EXPECT_EQ(pages.page(1), nullptr) << "a tab not yet shown is not made";
+    testsupport::runQueuedWork();
+    const QPointer<QWidget> first = pages.page(0);
+    // Tab 1 is passed over on the way to tab 2, within one turn.
+    pages.showPage(1);
+    const QPointer<QWidget> passed = pages.page(1);
+    pages.showPage(2);
+    EXPECT_EQ(pages.page(0), first.data()) << "the settled page is kept";
+    EXPECT_TRUE(passed.isNull()) << "the page only passed over is dropped";
+    testsupport::runQueuedWork();
+    pages.showPage(1);
+    pages.showPage(0);
+    EXPECT_EQ(pages.currentPage(), first.data());
+    EXPECT_EQ(built, (QList<int> { 0, 1, 2, 1 }));
+}
 
 // ---- Selection area ----
 

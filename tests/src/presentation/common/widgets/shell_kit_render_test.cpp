@@ -18,6 +18,7 @@
 #include "presentation/common/widgets/cards/settings_card.h"
 #include "presentation/common/widgets/dialogs/confirmation_dialog.h"
 #include "presentation/common/widgets/dialogs/dialog_header.h"
+#include "presentation/common/widgets/embedded_screen_dialog.h"
 #include "presentation/common/widgets/glass_panel.h"
 #include "presentation/common/widgets/images/app_logo.h"
 #include "presentation/common/widgets/settings_scope_chip.h"
@@ -28,6 +29,7 @@
 #include "presentation/common/widgets/status/loading_overlay.h"
 #include "presentation/common/widgets/status/pulsing_unread_badge.h"
 #include "presentation/common/widgets/status/slide_down_banner.h"
+#include "presentation/common/widgets/tables/bulk_delete.h"
 
 #include "ui/theme_controller.h"
 
@@ -37,6 +39,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -76,6 +79,16 @@ protected:
     {
         return testsupport::renderFolder()
             + u"/shell-kit-%1-%2.png"_s.arg(what, QString::fromLatin1(GetParam().name));
+    }
+
+    // A dialog is a window of its own over the application's: drawn over its picture.
+    [[nodiscard]] QImage pictureWith(QWidget *over)
+    {
+        testsupport::finishAnimations(*over);
+        testsupport::runQueuedWork();
+        QImage picture = window.grab().toImage();
+        QPainter(&picture).drawPixmap(over->pos() - window.pos(), over->grab());
+        return picture;
     }
 
     QWidget window;
@@ -120,6 +133,11 @@ TEST_P(ShellKitRender, BannersSnackBarsAndLoaders)
     testsupport::runQueuedWork();
     const QImage image = window.grab().toImage();
     EXPECT_TRUE(image.save(file(u"notices"_s)));
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 760);
+        testsupport::runQueuedWork();
+        EXPECT_TRUE(window.grab().toImage().save(file(u"notices-"_s + QString::number(width))));
+    }
 }
 
 TEST_P(ShellKitRender, LogosSettingsCardAndAvatarTiles)
@@ -173,6 +191,28 @@ TEST_P(ShellKitRender, ConfirmationDialogAndLoadingOverlay)
     close();
 }
 
+// A screen in the embedded dialog, and the bulk delete's progress, at a laptop's width and a
+// phone's.
+TEST_P(ShellKitRender, EmbeddedScreenAndBulkDeleteProgress)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    window.show();
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 720);
+        auto *screen = new QLabel(texts::conciergePrefillBannerBody(l10n));
+        screen->setAlignment(Qt::AlignCenter);
+        EmbeddedScreenDialog *embedded = showEmbeddedScreenDialog(&window, screen);
+        EXPECT_TRUE(pictureWith(embedded).save(file(u"embedded-"_s + QString::number(width))));
+        delete embedded;
+
+        BulkDeleteProgressDialog progress(texts::deleteSelected(l10n), 10, &window);
+        progress.setFinished(3);
+        progress.show();
+        EXPECT_TRUE(
+            pictureWith(&progress).save(file(u"bulk-delete-progress-"_s + QString::number(width))));
+    }
+}
+
 TEST_P(ShellKitRender, ConfirmationDialogOnANarrowWindow)
 {
     window.resize(420, 560);
@@ -185,8 +225,13 @@ TEST_P(ShellKitRender, ConfirmationDialogOnANarrowWindow)
     ConfirmationDialogView dialog(
         texts::setUpBusiness(l10n), texts::setUpCompanyToUnlock(l10n), options, &window);
     dialog.show();
-    testsupport::runQueuedWork();
-    EXPECT_TRUE(window.grab().toImage().save(file(u"confirmation-narrow"_s)));
+    EXPECT_TRUE(pictureWith(&dialog).save(file(u"confirmation-narrow"_s)));
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 560);
+        dialog.hide();
+        dialog.show();
+        EXPECT_TRUE(pictureWith(&dialog).save(file(u"confirmation-"_s + QString::number(width))));
+    }
     dialog.hide();
 }
 
@@ -217,6 +262,12 @@ TEST_P(ShellKitRender, StatusBanners)
     window.show();
     testsupport::runQueuedWork();
     EXPECT_TRUE(window.grab().toImage().save(file(u"status-banners"_s)));
+    for (const int width : { 1280, 500 }) {
+        window.resize(width, 560);
+        testsupport::runQueuedWork();
+        EXPECT_TRUE(
+            window.grab().toImage().save(file(u"status-banners-"_s + QString::number(width))));
+    }
 }
 
 TEST_P(ShellKitRender, DialogHeaders)
@@ -264,6 +315,9 @@ TEST_P(ShellKitRender, GlassSurfaces)
     window.show();
     testsupport::runQueuedWork();
     EXPECT_TRUE(window.grab().toImage().save(file(u"glass"_s)));
+    window.resize(1280, 520);
+    testsupport::runQueuedWork();
+    EXPECT_TRUE(window.grab().toImage().save(file(u"glass-1280"_s)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ThemesAndLanguages, ShellKitRender,

@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,31 @@ TEST(ProjectChatCards, PopOutIntoTheFloatingWindowAndSaySo)
     EXPECT_EQ(floating->projectCode, std::optional(u"P-7"_s));
     EXPECT_FALSE(floating->minimized);
     EXPECT_TRUE(testsupport::waitUntil([&] { return shown("projectChatPoppedOut"); }));
+}
+
+// Below the fold the card holds no chat: it is built, and read, once scrolled into view.
+TEST(ProjectChatCards, BuildTheChatOnlyOnceScrolledIntoView)
+{
+    state::Container container;
+    QScrollArea window;
+    LocalizationScope scope { &window, QLocale(QLocale::English) };
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    auto *above = new QWidget;
+    above->setFixedHeight(2000);
+    column->addWidget(above);
+    auto *card = new ProjectChatCard(container, project("p1"));
+    column->addWidget(card);
+    window.setWidgetResizable(true);
+    window.setWidget(content);
+    window.resize(600, 500);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testsupport::runQueuedWork();
+    EXPECT_EQ(window.findChild<ProjectChatPanel *>(), nullptr);
+    window.ensureWidgetVisible(card);
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return window.findChild<ProjectChatPanel *>() != nullptr; }));
 }
 
 } // namespace projectchatcardtest

@@ -19,6 +19,7 @@
 
 #include "ui/text_area.h"
 
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +59,8 @@ protected:
             Json { { "project_id", moreno.toStdString() }, { "content", content } }, {});
     }
 
-    /// The panel of the project page's chat card, once the card shows it.
+    /// The panel of the project page's chat card, once the card shows it: scrolled to, as the
+    /// chat is built once its card comes into view.
     ProjectChatPanel *cardPanel() const
     {
         ProjectChatPanel *found = nullptr;
@@ -66,9 +68,20 @@ protected:
             QCoreApplication::sendPostedEvents();
             auto *card = shown<ProjectChatCard>(u"projectChatCard"_s);
             found = card ? testsupport::shownChild<ProjectChatPanel>(*card) : nullptr;
+            if (card && !found)
+                scrollTo(card);
             return found != nullptr;
         });
         return found;
+    }
+
+    static void scrollTo(QWidget *card)
+    {
+        for (QWidget *above = card->parentWidget(); above; above = above->parentWidget())
+            if (auto *scroll = qobject_cast<QScrollArea *>(above)) {
+                scroll->ensureWidgetVisible(card);
+                return;
+            }
     }
 
     FloatingProjectChatWindow *floatingWindow() const
@@ -281,11 +294,19 @@ TEST_F(ProjectChatPanelStandIn, Pictures)
         for (const int width : { 1280, 500 }) {
             const QString name = u"project-chat-panel-%1-%2"_s.arg(QLatin1String(tag)).arg(width);
             container.notifier(floatingProjectChatProvider)->close();
-            clientWrites("Can the fitting move to Tuesday?");
             ASSERT_NO_FATAL_FAILURE(openMoreno({}, width, locale));
             ProjectChatPanel *panel = cardPanel();
             ASSERT_NE(panel, nullptr);
-            ASSERT_TRUE(waitUntil([&] { return !panel->clientChip()->badgeText().isEmpty(); }));
+            // On the team tab, whichever tab the card kept from the last round, the client's
+            // message waits; the count is read at the next poll.
+            QTest::mouseClick(panel->teamChip(), Qt::LeftButton);
+            clientWrites("Can the fitting move to Tuesday?");
+            ASSERT_TRUE(waitUntil([&] {
+                if (!panel->clientChip()->badgeText().isEmpty())
+                    return true;
+                passAPoll();
+                return false;
+            }));
             auto *card = shown<ProjectChatCard>(u"projectChatCard"_s);
             ASSERT_NE(card, nullptr);
             testsupport::settleLayouts();
