@@ -124,7 +124,7 @@ QWidget *stepRow(QPointer<ui::BottomSheet> sheet, std::shared_ptr<StepSheetState
     auto *edit = new ui::IconButton(u"calendar_today"_s, ui::IconButton::Variant::Standard, row);
     edit->setObjectName(u"templateStepEdit"_s + QString::number(index));
     const AppLocalizations l10n = AppLocalizations::of(sheet);
-    edit->setToolTip(l10n.isEnglish() ? u"Edit"_s : u"Editar"_s);
+    edit->setToolTip(texts::edit(l10n));
     line->addWidget(edit);
     state->boxes.append(box);
     state->dayLabels.append(day);
