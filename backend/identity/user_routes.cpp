@@ -2,6 +2,7 @@
 
 #include "backend/identity/ai_connections.h"
 #include "backend/identity/identity_bodies.h"
+#include "backend/identity/outside_sign_in.h"
 #include "backend/server/json_text.h"
 #include "backend/server/resources.h"
 #include "backend/server/route_rows.h"
@@ -143,6 +144,11 @@ std::vector<Route<OpenCall>> Api::userOpenRoutes()
                 return reply(call.respond, _messages.testPush(requireSession(_db, call.request)));
             } }
             .takes(BodyShape::none()),
+        Row { "GET", u"/auth/social/:provider/redirect"_s, publicRow(),
+            [](const OpenCall &call, const PathMatch &path) {
+                return reply(
+                    call.respond, startOutsideSignIn(call.request, path.parameter(u"provider"_s)));
+            } },
         unknownIn(u"/auth"_s),
         now("GET", u"/email/verification-status"_s, signedIn(),
             std::bind_front(&EmailVerification::status, email)),

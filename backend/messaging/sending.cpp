@@ -516,7 +516,7 @@ Response Sending::confirmCode(std::int64_t companyId, const Request &request)
         numbers.push_back(phone);
     settings["sandbox_verified_numbers"] = numbers;
     storeDocument(companyId, "settings/sms", settings);
-    return Response::ok(Json { { "verified_numbers", numbers } });
+    return Response::ok(Json { { "sandbox_verified_numbers", numbers } });
 }
 
 Response Sending::removeNumber(std::int64_t companyId, const Request &request)
@@ -530,7 +530,7 @@ Response Sending::removeNumber(std::int64_t companyId, const Request &request)
     }
     settings["sandbox_verified_numbers"] = kept;
     storeDocument(companyId, "settings/sms", settings);
-    return Response::ok(Json { { "verified_numbers", kept } });
+    return Response::ok(Json { { "sandbox_verified_numbers", kept } });
 }
 
 } // namespace backend

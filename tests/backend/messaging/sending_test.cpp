@@ -402,14 +402,14 @@ TEST_F(Sending, ASandboxCodeVerifiesItsNumberOnce)
     const Reply confirmed = backend.json("POST", sandbox + u"confirm-verification"_s,
         Json { { "phone", "+351912345678" }, { "code", code } }, ann);
     ASSERT_EQ(confirmed.status, 200);
-    EXPECT_EQ(confirmed.data()["verified_numbers"], Json::array({ "+351912345678" }));
+    EXPECT_EQ(confirmed.data()["sandbox_verified_numbers"], Json::array({ "+351912345678" }));
     EXPECT_EQ(backend
                   .json("POST", sandbox + u"confirm-verification"_s,
                       Json { { "phone", "+351912345678" }, { "code", code } }, ann)
                   .status,
         422);
     EXPECT_EQ(backend.json("DELETE", sandbox + u"verified-numbers"_s, phone, ann)
-                  .data()["verified_numbers"],
+                  .data()["sandbox_verified_numbers"],
         Json::array());
 }
 

@@ -1,21 +1,40 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activities_calendar_routes.h"
+#include "l10n/texts/activity_workload_catalog_quote.h"
+#include "l10n/texts/admin_token_settings_screen_texts.h"
 #include "l10n/texts/calendar_scheduling.h"
+#include "l10n/texts/calendar_settings.h"
+#include "l10n/texts/card_payment_reviews_routes.h"
+#include "l10n/texts/chat_route_backoffice_settings_texts.h"
 #include "l10n/texts/clients_accounts.h"
+#include "l10n/texts/clients_quote_terms_print_settings.h"
 #include "l10n/texts/clients_quotes_billing_tasks.h"
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_profile_team_approval.h"
 #include "l10n/texts/company_roles_schedules.h"
+#include "l10n/texts/contact_import_accounts_client_page.h"
+#include "l10n/texts/dashboard_tasks_import_report.h"
 #include "l10n/texts/design_import.h"
+#include "l10n/texts/invoices_field_completion_app_shell.h"
 #include "l10n/texts/layout_sheets_reports.h"
+#include "l10n/texts/message_templates_tax_rates_stage_actions.h"
 #include "l10n/texts/network_and_sign_in.h"
+#include "l10n/texts/order_payment_plan_report_texts.h"
+#include "l10n/texts/payment_methods_settings.h"
+#include "l10n/texts/pipeline_contract_dashboard_quickbooks_texts.h"
 #include "l10n/texts/pipeline_project_page.h"
+#include "l10n/texts/project_client_sections.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "l10n/texts/quickbooks_accounting.h"
 #include "l10n/texts/quickbooks_chat_onboarding_orders.h"
+#include "l10n/texts/quickbooks_connection_sync.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "l10n/texts/schedule_review_team_quote_detail_texts.h"
+#include "l10n/texts/support_field_workflow_workspace.h"
 #include "l10n/texts/support_reviews_reports.h"
+#include "l10n/texts/workflow_designer_support_chat_texts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
 #include "support/case_call.h"
@@ -313,6 +332,155 @@ INSTANTIATE_TEST_SUITE_P(LayoutSheets, ParameterisedMessages,
             "Wall cabinets: $5/lf makes a 36\" box $15; the typical list is $100/lf.",
             "Wall cabinets: $5/lf deixa uma caixa de 36\" em $15; a lista típica é $100/lf.",
             "Wall cabinets: $5/lf deja una caja de 36\" en $15; la lista típica es $100/lf." }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Counts of the workload, the settings and the shell: the singular only at exactly 1, 0 and
+// negative counts plural, large numbers without separators, and a count that reads wrong at 1
+// ("1 minutes", "1 ativos") given its singular.
+INSTANTIATE_TEST_SUITE_P(WorkloadSettingsAndShell, ParameterisedMessages,
+    testing::Values(MessageCase { "daysWithWorkOfZeroIsPlural",
+                        [](const L &l) { return texts::scheduledDaysCount(l, 0); },
+                        "0 days with work", "0 dias com trabalho", "0 días con trabajo" },
+        MessageCase { "daysWithWorkOfOneIsSingular",
+            [](const L &l) { return texts::scheduledDaysCount(l, 1); }, "1 day with work",
+            "1 dia com trabalho", "1 día con trabajo" },
+        MessageCase { "daysWithWorkNegativeKeepsItsSign",
+            [](const L &l) { return texts::scheduledDaysCount(l, -2); }, "-2 days with work",
+            "-2 dias com trabalho", "-2 días con trabajo" },
+        MessageCase { "daysInStageOfZeroIsToday",
+            [](const L &l) { return texts::daysInStage(l, 0); }, "Today", "Hoje", "Hoy" },
+        MessageCase { "daysInStageNegativeIsPlural",
+            [](const L &l) { return texts::daysInStage(l, -1); }, "-1 days", "-1 dias", "-1 días" },
+        MessageCase { "thousandsHaveNoSeparator",
+            [](const L &l) { return texts::qbOnlyCount(l, 1200); }, "1200 only in QuickBooks",
+            "1200 só no QuickBooks", "1200 solo en QuickBooks" },
+        MessageCase { "rescheduledOnce", [](const L &l) { return texts::activityAutoBumped(l, 1); },
+            "Automatically rescheduled once", "Reagendada automaticamente 1 vez",
+            "Reprogramada automáticamente 1 vez" },
+        MessageCase { "rescheduledZeroTimes",
+            [](const L &l) { return texts::activityAutoBumped(l, 0); },
+            "Automatically rescheduled 0 times", "Reagendada automaticamente 0 vezes",
+            "Reprogramada automáticamente 0 veces" },
+        MessageCase { "oneStop", [](const L &l) { return texts::stopsCount(l, 1); }, "1 stop",
+            "1 parada", "1 parada" },
+        MessageCase { "zeroBoxes", [](const L &l) { return texts::catalogQuoteBoxes(l, 0); },
+            "0 boxes", "0 caixas", "0 cajas" },
+        MessageCase { "withoutLayoutHasOneForm",
+            [](const L &l) { return texts::withoutLayoutShort(l, 1); }, "1 with no layout",
+            "1 sem layout", "1 sin layout" },
+        MessageCase { "oneJobWithoutLayoutSaysIts",
+            [](const L &l) { return texts::jobsWithoutLayout(l, 1); },
+            "1 install job has no layout — its boxes are not counted",
+            "1 instalação sem layout — as caixas dela não entram na conta",
+            "1 instalación sin layout — sus cajas no se cuentan" },
+        MessageCase { "confirmationSubjectPlacesTheType",
+            [](const L &l) { return texts::confirmRequestEmailSubject(l, u"Measurement"_s); },
+            "Please confirm your Measurement appointment",
+            "Confirme seu agendamento de Measurement", "Confirme su cita de Measurement" },
+        MessageCase { "noCustomerPaid", [](const L &l) { return texts::customersWhoPaid(l, 0); },
+            "0 customers paid", "0 clientes pagaram", "0 clientes pagaron" },
+        MessageCase { "scheduleCopiedToOneDay",
+            [](const L &l) { return texts::scheduleCopiedSuccess(l, 1); },
+            "Schedule copied to 1 day", "Horário copiado para 1 dia", "Horario copiado a 1 día" },
+        MessageCase { "deleteConfirmationQuotesTheNameAsItIs",
+            [](const L &l) { return texts::deleteTaxRateConfirmation(l, u"2\" Check"_s); },
+            "Are you sure you want to delete \"2\" Check\"?",
+            "Tem certeza que deseja excluir \"2\" Check\"?",
+            "¿Está seguro de que desea eliminar \"2\" Check\"?" },
+        MessageCase { "importCountsOfZero",
+            [](const L &l) { return texts::importedUpdatedMatched(l, 0, 0, 0); },
+            "Imported: 0, Updated: 0, Matched: 0",
+            "Importados: 0, Atualizados: 0, Correspondidos: 0",
+            "Importados: 0, Actualizados: 0, Coincidentes: 0" },
+        MessageCase { "unknownTriggerIsItsCode",
+            [](const L &l) { return texts::triggerEventLabel(l, u"Quote_Sent"_s); }, "Quote_Sent",
+            "Quote_Sent", "Quote_Sent" },
+        MessageCase { "onePlusDay", [](const L &l) { return texts::daysPlus(l, 1); }, "+1 day",
+            "+1 dia", "+1 día" },
+        MessageCase { "oneImportedEachIsSingular",
+            [](const L &l) { return texts::importedMatchedUpdated(l, 1, 0, 2); },
+            "1 imported, 0 matched, 2 updated", "1 importado, 0 correspondidos, 2 atualizados",
+            "1 importado, 0 coincidentes, 2 actualizados" },
+        MessageCase { "zeroDaysShortIsPlural", [](const L &l) { return texts::nDaysShort(l, 0); },
+            "0 days", "0 dias", "0 días" },
+        MessageCase { "oneFailedResult",
+            [](const L &l) { return texts::quickbooksResultFailed(l, 1); }, "1 failed",
+            "1 com falha", "1 fallido" },
+        MessageCase { "minutesWithoutLeadingZero",
+            [](const L &l) { return texts::nHoursAndMinutesShort(l, 2, 5); }, "2h 5min", "2h 5min",
+            "2h 5min" },
+        MessageCase { "oneMoreChange", [](const L &l) { return texts::seeMoreChanges(l, 1); },
+            "See 1 more change", "Ver mais 1 alteração", "Ver 1 cambio más" },
+        MessageCase { "oneActiveToday",
+            [](const L &l) { return texts::backofficeActiveToday(l, 1); }, "1 active today",
+            "1 ativo hoje", "1 activo hoy" },
+        MessageCase { "zeroPendingChanges", [](const L &l) { return texts::pendingChanges(l, 0); },
+            "0 pending changes", "0 alterações pendentes", "0 cambios pendientes" },
+        MessageCase { "oneMinute", [](const L &l) { return texts::minutes(l, 1); }, "1 minute",
+            "1 minuto", "1 minuto" },
+        MessageCase { "impersonatingNobodyKeepsTheWords",
+            [](const L &l) { return texts::impersonatingUser(l, QString()); }, "Viewing as ",
+            "Visualizando como ", "Viendo como " }),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Counts of the client, import, QuickBooks, report and chat screens.
+INSTANTIATE_TEST_SUITE_P(ClientsImportsAndQuickBooks, ParameterisedMessages,
+    testing::Values(MessageCase { "oneReview", [](const L &l) { return texts::reviewCount(l, 1); },
+                        "(1 review)", "(1 avaliação)", "(1 reseña)" },
+        MessageCase { "zeroReviews", [](const L &l) { return texts::reviewCount(l, 0); },
+            "(0 reviews)", "(0 avaliações)", "(0 reseñas)" },
+        MessageCase { "oneActiveProject",
+            [](const L &l) { return texts::activeProjectsCount(l, 1); }, "1 active", "1 ativo",
+            "1 activo" },
+        MessageCase { "defaultChecklistOfOneItem",
+            [](const L &l) { return texts::applyDefaultChecklist(l, 1); },
+            "Apply Default Checklist (1 item)", "Aplicar Lista Padrão (1 item)",
+            "Aplicar Lista Predeterminada (1 elemento)" },
+        MessageCase { "importHistoryCountsEachItsOwn",
+            [](const L &l) { return texts::importHistoryCounts(l, 1, 0); }, "1 created, 0 updated",
+            "1 criado, 0 atualizados", "1 creado, 0 actualizados" },
+        MessageCase { "daysUntilHolidayOfOne",
+            [](const L &l) { return texts::daysUntilHoliday(l, 1, u"Christmas"_s); },
+            "1 day until Christmas", "1 dia até Christmas", "1 día hasta Christmas" },
+        MessageCase { "daysUntilHolidayOfZero",
+            [](const L &l) { return texts::daysUntilHoliday(l, 0, u"Christmas"_s); },
+            "0 days until Christmas", "0 dias até Christmas", "0 días hasta Christmas" },
+        MessageCase { "oneLeadReceived",
+            [](const L &l) { return texts::leadSourceLeadsCount(l, 1); }, "1 lead received",
+            "1 lead recebido", "1 lead recibido" },
+        MessageCase { "unknownCardFieldIsItsKey",
+            [](const L &l) { return texts::cardFieldLabel(l, u"margin"_s); }, "margin", "margin",
+            "margin" },
+        MessageCase { "queueOfZeroOrders",
+            [](const L &l) { return texts::quickbooksExportQueueCount(l, 0); }, "0 orders in queue",
+            "0 pedidos na fila", "0 pedidos en cola" },
+        MessageCase { "quickBooksErrorNamesItsStatus",
+            [](const L &l) { return texts::quickbooksError(l, 401); }, "QuickBooks Error (401)",
+            "Erro do QuickBooks (401)", "Error de QuickBooks (401)" },
+        MessageCase { "oneRecord", [](const L &l) { return texts::recordsCount(l, 1); }, "1 record",
+            "1 registro", "1 registro" },
+        MessageCase { "orderNumberPrefixPerLanguage",
+            [](const L &l) { return texts::orderNumberPrefix(l, u"1042"_s); }, "No. 1042",
+            "Nº 1042", "N° 1042" },
+        MessageCase { "twoReviewsLabel", [](const L &l) { return texts::reviewsCountLabel(l, 2); },
+            "2 reviews", "2 avaliações", "2 reseñas" },
+        MessageCase { "entityInsertedAsPassed",
+            [](const L &l) { return texts::noEntityFoundInQuickbooks(l, u"vendors"_s); },
+            "No vendors found in QuickBooks", "Nenhum(a) vendors encontrado(a) no QuickBooks",
+            "No se encontraron vendors en QuickBooks" },
+        MessageCase { "wipLimitWithoutSpaces",
+            [](const L &l) { return texts::wipLimitStatus(l, 7, 5); }, "7/5", "7/5", "7/5" },
+        MessageCase { "twoOrphanItems", [](const L &l) { return texts::orphanItemsCount(l, 2); },
+            "2 items", "2 itens", "2 items" },
+        MessageCase { "storedByWithoutSuffix",
+            [](const L &l) { return texts::securelyStoredBy(l, QString()); },
+            "Securely stored by the payment processor",
+            "Armazenado com segurança pelo processador de pagamento",
+            "Almacenado de forma segura por el procesador de pagos" },
+        MessageCase { "agentNameComesFirst",
+            [](const L &l) { return texts::liveChatStatusWithAgent(l, u"Ana Souza"_s); },
+            "Ana Souza is helping you", "Ana Souza está te atendendo",
+            "Ana Souza te está atendiendo" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

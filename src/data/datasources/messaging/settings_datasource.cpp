@@ -62,8 +62,7 @@ QStringList sandboxVerifiedNumbers(const Json &body)
     if (data->is_array())
         return jsonio::readStringList(body, "data");
     if (data->is_object())
-        return jsonio::readStringList(*data,
-            data->contains("verified_numbers") ? "verified_numbers" : "sandbox_verified_numbers");
+        return jsonio::readStringList(*data, "sandbox_verified_numbers");
     return {};
 }
 

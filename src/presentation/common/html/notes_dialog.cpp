@@ -32,7 +32,11 @@ public:
         const AppLocalizations l10n = pageTexts(parent);
         _document->setPlainText(notes);
         auto *editor = new NoteEditor(_document, l10n,
-            { .minLines = 4, .maxLines = 8, .maxLength = args.maxLength, .autofocus = true });
+            { .hint = args.hint,
+                .minLines = 4,
+                .maxLines = 8,
+                .maxLength = args.maxLength,
+                .autofocus = true });
         editor->setObjectName(args.name + u"Editor"_s);
         contentLayout()->addWidget(editor);
         addAction(texts::cancel(l10n), ActionRole::Secondary, QDialog::Rejected)

@@ -13,6 +13,8 @@ struct NotesDialogArgs {
     /// The start of its parts' object names: "Dialog", "Editor", "Cancel" and "Save" follow.
     QString name;
     std::optional<int> maxLength;
+    /// Shown in the empty editor.
+    QString hint;
 };
 
 /// The notes in the note editor, at most 480 wide; the trimmed text once saved, none when

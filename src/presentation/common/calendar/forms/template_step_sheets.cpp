@@ -123,8 +123,7 @@ QWidget *stepRow(QPointer<ui::BottomSheet> sheet, std::shared_ptr<StepSheetState
     line->addLayout(texts, 1);
     auto *edit = new ui::IconButton(u"calendar_today"_s, ui::IconButton::Variant::Standard, row);
     edit->setObjectName(u"templateStepEdit"_s + QString::number(index));
-    const AppLocalizations l10n = AppLocalizations::of(sheet);
-    edit->setToolTip(texts::edit(l10n));
+    edit->setToolTip(texts::edit(AppLocalizations::of(sheet)));
     line->addWidget(edit);
     state->boxes.append(box);
     state->dayLabels.append(day);

@@ -20,7 +20,8 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<std::optional<QString>> askActivityNotes(QWidget *context, QString current)
 {
-    co_return co_await askNotes(context, std::move(current), { .name = u"activityNotes"_s });
+    co_return co_await askNotes(context, std::move(current),
+        { .name = u"activityNotes"_s, .hint = texts::notesHint(AppLocalizations::of(context)) });
 }
 
 QCoro::Task<> openEditNotesDialog(
@@ -60,8 +61,8 @@ QCoro::Task<> openEditProjectNoteDialog(
     // A refused save opens the editor again on what the user typed.
     QString draft = current;
     while (view) {
-        const std::optional<QString> edited
-            = co_await askNotes(view, draft, { .name = u"projectNote"_s });
+        const std::optional<QString> edited = co_await askNotes(view, draft,
+            { .name = u"projectNote"_s, .hint = texts::notesHint(AppLocalizations::of(view)) });
         if (!edited || !view || *edited == current)
             co_return;
         const auto actions = scope.notifier(activityActionsProvider);

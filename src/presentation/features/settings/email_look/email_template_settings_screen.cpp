@@ -219,10 +219,10 @@ QWidget *EmailTemplateSettingsScreen::buildEditor()
     sendLayout->addStretch();
     QWidget *editor = lookColumn({ buildHeaderCard(),
         lookCard(texts::emailButtonStyle(l10n), u"smart_button"_s,
-            { new PairRow(colourTile(texts::buttonColor(l10n),
+            { new PairRow(colourTile(texts::buttonColor(l10n), texts::buttonBackgroundColor(l10n),
                               &EmailLookForm::buttonBackgroundColor, "emailLookButtonColour"),
-                colourTile(texts::buttonTextColor(l10n), &EmailLookForm::buttonTextColor,
-                    "emailLookButtonTextColour")) }),
+                colourTile(texts::buttonTextColor(l10n), texts::buttonTextColor(l10n),
+                    &EmailLookForm::buttonTextColor, "emailLookButtonTextColour")) }),
         buildFooterCard(), _mailServer, buildReplyToCard(), buildSocialCard(), sendRow });
     editor->layout()->setContentsMargins(
         0, ui::theme().spacing.sm, ui::theme().spacing.lg, ui::theme().spacing.lg);
@@ -261,10 +261,10 @@ QWidget *EmailTemplateSettingsScreen::buildHeaderCard()
     sizeLayout->addWidget(new QLabel(texts::logoSize(l10n)), 1);
     sizeLayout->addWidget(_logoSizeText);
     return lookCard(texts::emailHeader(l10n), u"web_asset"_s,
-        { new PairRow(colourTile(texts::backgroundColor(l10n),
+        { new PairRow(colourTile(texts::backgroundColor(l10n), texts::headerBackgroundColor(l10n),
                           &EmailLookForm::headerBackgroundColor, "emailLookHeaderColour"),
-              colourTile(texts::textColor(l10n), &EmailLookForm::headerTextColor,
-                  "emailLookHeaderTextColour")),
+              colourTile(texts::textColor(l10n), texts::headerTextColor(l10n),
+                  &EmailLookForm::headerTextColor, "emailLookHeaderTextColour")),
             buildLogoSection(), sizeRow, _logoSize });
 }
 
@@ -580,8 +580,8 @@ ui::TextArea *EmailTemplateSettingsScreen::lookArea(
     return area;
 }
 
-ColorPickerTile *EmailTemplateSettingsScreen::colourTile(
-    const QString &label, QString EmailLookForm::*field, const char *name)
+ColorPickerTile *EmailTemplateSettingsScreen::colourTile(const QString &label,
+    const QString &dialogTitle, QString EmailLookForm::*field, const char *name)
 {
     auto *tile
         = new ColorPickerTile(_scope, label, _form.*field, [this, field](const QString &hex) {
@@ -591,6 +591,7 @@ ColorPickerTile *EmailTemplateSettingsScreen::colourTile(
               }
           });
     tile->setObjectName(QString::fromLatin1(name));
+    tile->setDialogTitle(dialogTitle);
     _refills.append([this, tile, field] { tile->setColorText(_form.*field); });
     return tile;
 }

@@ -78,8 +78,9 @@ private:
     ui::TextField *lookField(const QString &label, QString EmailLookForm::*field, const char *name);
     ui::TextArea *lookArea(
         const QString &label, int lines, QString EmailLookForm::*field, const char *name);
-    ColorPickerTile *colourTile(
-        const QString &label, QString EmailLookForm::*field, const char *name);
+    /// A colour row labelled `label` whose colour dialog is titled `dialogTitle`.
+    ColorPickerTile *colourTile(const QString &label, const QString &dialogTitle,
+        QString EmailLookForm::*field, const char *name);
     void render(const state::AsyncValue<EmailSettingsEditorState> &value);
     void showPreview(const EmailSettingsEditorState &state);
     void fillForm(const EmailSettings &settings);

@@ -71,20 +71,23 @@ void ColorPickerTile::mouseReleaseEvent(QMouseEvent *event)
 
 void ColorPickerTile::openDialog()
 {
-    openSettingsColorDialog(_scope, this, _colorText, [this](const QString &hex) {
-        setColorText(hex);
-        if (_onChanged)
-            _onChanged(hex);
-    });
+    openSettingsColorDialog(
+        _scope, this, _colorText,
+        [this](const QString &hex) {
+            setColorText(hex);
+            if (_onChanged)
+                _onChanged(hex);
+        },
+        _dialogTitle);
 }
 
 void openSettingsColorDialog(state::Scope &scope, QWidget *context, const QString &colorText,
-    std::function<void(const QString &)> onChosen)
+    std::function<void(const QString &)> onChosen, const QString &title)
 {
     const AppLocalizations l10n = pageTexts(context);
     UnifiedColorPickerDialog::Options options;
     options.colorHex = colorText;
-    options.title = texts::selectColorTitle(l10n);
+    options.title = title.isEmpty() ? texts::selectColorTitle(l10n) : title;
     options.onColorSelected = [owner = QPointer(context), onChosen](const QString &hex) {
         if (owner)
             onChosen(hex);

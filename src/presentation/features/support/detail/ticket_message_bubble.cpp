@@ -125,7 +125,8 @@ TicketMessageBubble::TicketMessageBubble(Args args, QWidget *parent)
     setObjectName(u"ticketMessage_"_s + _args.message.id);
     const bool own = !_args.isFromSupport;
     const QString *name = _args.message.user ? &_args.message.user->name : nullptr;
-    const QString author = ticketmessagetexts::authorName(name, _args.isFromSupport);
+    const QString author
+        = ticketmessagetexts::authorName(pageTexts(this), name, _args.isFromSupport);
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +177,8 @@ QWidget *TicketMessageBubble::buildBubble()
 
     if (_args.isFromSupport && _args.showAvatar) {
         const QString *name = _args.message.user ? &_args.message.user->name : nullptr;
-        auto *author = new QLabel(ticketmessagetexts::authorName(name, true), bubble);
+        auto *author
+            = new QLabel(ticketmessagetexts::authorName(pageTexts(this), name, true), bubble);
         author->setObjectName(u"ticketMessageAuthor"_s);
         author->setTextFormat(Qt::PlainText);
         QFont font = theme.font(theme.text.labelSmall);
@@ -206,8 +208,9 @@ QWidget *TicketMessageBubble::buildBubble()
         column->addWidget(buildAttachments(own ? text : secondary));
 
     if (_args.message.createdAt) {
-        auto *time = new QLabel(ticketmessagetexts::stamp(_args.message.createdAt->toQDateTime(),
-                                    _args.now, QTimeZone::systemTimeZone()),
+        auto *time = new QLabel(
+            ticketmessagetexts::stamp(pageTexts(this), _args.message.createdAt->toQDateTime(),
+                _args.now, QTimeZone::systemTimeZone()),
             bubble);
         time->setObjectName(u"ticketMessageTime"_s);
         QFont font = theme.font(theme.text.labelSmall);

@@ -1,6 +1,9 @@
 #include "presentation/features/support/detail/ticket_message_texts.h"
 
 #include "core/utils/time/clock_preference.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/schedule_review_team_quote_detail_texts.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -25,14 +28,15 @@ QString initials(const QString &name)
     return name.isEmpty() ? u"?"_s : name.left(1).toUpper();
 }
 
-QString authorName(const QString *name, bool fromSupport)
+QString authorName(const AppLocalizations &l10n, const QString *name, bool fromSupport)
 {
     if (name)
         return *name;
-    return fromSupport ? u"Support"_s : u"You"_s;
+    return fromSupport ? texts::support(l10n) : texts::you(l10n);
 }
 
-QString stamp(const QDateTime &moment, const QDateTime &now, const QTimeZone &zone)
+QString stamp(const AppLocalizations &l10n, const QDateTime &moment, const QDateTime &now,
+    const QTimeZone &zone)
 {
     const QDateTime local = moment.toTimeZone(zone);
     const QString clock = ClockPreference::fromParts(local.time().hour(), local.time().minute());
@@ -41,8 +45,8 @@ QString stamp(const QDateTime &moment, const QDateTime &now, const QTimeZone &zo
     if (day == today)
         return clock;
     if (day == today.addDays(-1))
-        return u"Yesterday "_s + clock;
-    return local.toString(u"MM/dd/"_s) + QString::number(day.year()) + u" "_s + clock;
+        return texts::yesterday(l10n) + u" "_s + clock;
+    return l10n.formatShortDate(day) + u" "_s + clock;
 }
 
 QString shortFileName(const QString &name)

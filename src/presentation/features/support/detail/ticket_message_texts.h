@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimeZone>
 
+class AppLocalizations;
+
 /// The texts a ticket's thread derives from its messages.
 namespace ticketmessagetexts {
 
@@ -12,11 +14,14 @@ namespace ticketmessagetexts {
 /// The first letters of the first two words, upper-cased; with one word its first character,
 /// with none "?".
 [[nodiscard]] QString initials(const QString &name);
-/// The author's name, or the fixed "Support" or "You" when the message has no author.
-[[nodiscard]] QString authorName(const QString *name, bool fromSupport);
-/// The stamp in `zone`: the clock alone for today, "Yesterday " and the clock for the day
-/// before, else month/day/year and the clock (24-hour).
-[[nodiscard]] QString stamp(const QDateTime &moment, const QDateTime &now, const QTimeZone &zone);
+/// The author's name, or "Support" or "You" in the user's language when the message has no
+/// author.
+[[nodiscard]] QString authorName(
+    const AppLocalizations &l10n, const QString *name, bool fromSupport);
+/// The stamp in `zone`: the clock alone for today, "Yesterday" and the clock for the day
+/// before, else the short date of the user's language and the clock (24-hour).
+[[nodiscard]] QString stamp(const AppLocalizations &l10n, const QDateTime &moment,
+    const QDateTime &now, const QTimeZone &zone);
 /// A file name cut to its first 17 characters and "..." when longer than 20.
 [[nodiscard]] QString shortFileName(const QString &name);
 /// "drawing_tool" reads "Drawing Tool".

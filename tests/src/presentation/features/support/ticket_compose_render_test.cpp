@@ -2,6 +2,7 @@
 
 #include "data/models/messaging/support_ticket.h"
 #include "l10n/localization_scope.h"
+#include "presentation/features/support/detail/ticket_message_bubble.h"
 #include "presentation/features/support/draft/ticket_draft_pill.h"
 #include "presentation/features/support/replies/ticket_reply_area.h"
 
@@ -11,6 +12,7 @@
 #include "ui/buttons/chip.h"
 #include "ui/buttons/icon_button.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QVBoxLayout>
 
@@ -101,6 +103,30 @@ TEST_F(TicketComposeTest, ComposingPagesAreReadableInEveryLanguageAndWidth)
             click(area->findChild<ui::Chip *>(u"ticketReplyStatusPendingReview"_s));
             render(u"ticket_reply_chosen-"_s + suffix);
             delete thread;
+
+            // Messages without an author, from support the day before and from the user
+            // earlier: their names and stamps read in the language.
+            auto *bubbles = new QWidget(window);
+            bubbles->setObjectName(u"threadHost"_s);
+            bubbles->setGeometry(window->rect());
+            bubbles->setAutoFillBackground(true);
+            auto *messages = new QVBoxLayout(bubbles);
+            messages->addStretch(1);
+            const QDateTime now(QDate(2026, 3, 10), QTime(10, 0));
+            const auto bubble = [&](const char *id, const QString &text, bool fromSupport,
+                                    const QDateTime &sent) {
+                TicketMessage message;
+                message.id = QString::fromLatin1(id);
+                message.message = text;
+                message.createdAt = DateTime::fromQDateTime(sent);
+                messages->addWidget(new TicketMessageBubble(
+                    { .message = message, .isFromSupport = fromSupport, .now = now }, bubbles));
+            };
+            bubble("1", u"A bancada chega na segunda-feira."_s, true, now.addDays(-1));
+            bubble("2", u"Obrigado, estarei em casa."_s, false, now.addDays(-3));
+            bubbles->show();
+            render(u"ticket_thread-"_s + suffix);
+            delete bubbles;
         }
     }
 }

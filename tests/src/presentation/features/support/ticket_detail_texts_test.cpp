@@ -43,12 +43,22 @@ TEST(TicketMessageTexts, OnlyALessThanBeforeALetterMakesMarkup)
         EXPECT_EQ(isHtml(text), html) << text.toStdString();
 }
 
+// Without an author the message is support's or the user's, named in the user's language.
 TEST(TicketMessageTexts, AnAuthorlessMessageIsSupportsOrTheUsers)
 {
     const QString name = u"Márcia"_s;
-    EXPECT_EQ(authorName(&name, true), name);
-    EXPECT_EQ(authorName(nullptr, true), u"Support"_s);
-    EXPECT_EQ(authorName(nullptr, false), u"You"_s);
+    EXPECT_EQ(authorName(AppLocalizations(u"pt"_s), &name, true), name);
+    struct Case {
+        const char *language;
+        QString support;
+        QString you;
+    };
+    for (const Case &each : std::vector<Case> { { "en", u"Support"_s, u"You"_s },
+             { "pt", u"Suporte"_s, u"Você"_s }, { "es", u"Soporte"_s, u"Tú"_s } }) {
+        const AppLocalizations l10n(QString::fromLatin1(each.language));
+        EXPECT_EQ(authorName(l10n, nullptr, true), each.support) << each.language;
+        EXPECT_EQ(authorName(l10n, nullptr, false), each.you) << each.language;
+    }
 }
 
 // Across the spring change of New York, "today" and "yesterday" are the local calendar days.
@@ -67,8 +77,14 @@ TEST(TicketMessageTexts, StampsReadTodayYesterdayOrTheDateInTheUsersZone)
              { QDateTime(QDate(2025, 3, 8), QTime(23, 0), newYork), u"03/08/2025 23:00"_s },
              { QDateTime(QDate(2025, 3, 10), QTime(3, 0), QTimeZone::utc()), u"Yesterday 23:00"_s },
          })
-        EXPECT_EQ(stamp(each.moment, now, newYork), each.expected)
+        EXPECT_EQ(stamp(AppLocalizations(u"en"_s), each.moment, now, newYork), each.expected)
             << each.moment.toString(Qt::ISODate).toStdString();
+    // The day before and an older day read in the user's language.
+    const QDateTime yesterday(QDate(2025, 3, 9), QTime(23, 59), newYork);
+    const QDateTime older(QDate(2025, 3, 8), QTime(23, 0), newYork);
+    EXPECT_EQ(stamp(AppLocalizations(u"pt"_s), yesterday, now, newYork), u"Ontem 23:59"_s);
+    EXPECT_EQ(stamp(AppLocalizations(u"es"_s), yesterday, now, newYork), u"Ayer 23:59"_s);
+    EXPECT_EQ(stamp(AppLocalizations(u"pt"_s), older, now, newYork), u"08/03/2025 23:00"_s);
 }
 
 TEST(TicketMessageTexts, LongFileNamesAreCutAfterSeventeenCharacters)

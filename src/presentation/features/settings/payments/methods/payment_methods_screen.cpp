@@ -1,5 +1,6 @@
 #include "presentation/features/settings/payments/methods/payment_methods_screen.h"
 
+#include "core/errors/error_messages.h"
 #include "core/providers/shared_state_providers.h"
 #include "core/tasks/run_for_owner.h"
 #include "l10n/app_localizations.h"
@@ -42,12 +43,44 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The free room under the last row, so the floating button covers none of its actions.
 constexpr int kRoomBelowRows = 80;
+
+using FailureText = QString (*)(const AppLocalizations &);
+
+// A failed write says which write failed and then why, in place of the cause alone.
+std::function<void(std::exception_ptr)> failureNamed(
+    QWidget *page, FailureText what, std::function<void()> then = {})
+{
+    return [page = QPointer<QWidget>(page), what, then = std::move(then)](
+               std::exception_ptr failure) {
+        if (page) {
+            const AppLocalizations l10n = pageTexts(page);
+            SnackBarHelper::showError(page,
+                what(l10n) + u": "_s + apiErrorUserMessage(failure, l10n), std::chrono::seconds(6));
+        }
+        if (then)
+            then();
+    };
+}
+
+// What a write says once it has ended: `done` when it went through, else `what` and the cause.
+ActionReplies announced(QWidget *page, FailureText done, FailureText what)
+{
+    return { .done =
+                 [page = QPointer<QWidget>(page), done] {
+                     if (page)
+                         SnackBarHelper::showSuccess(page, done(pageTexts(page)));
+                 },
+        .failed = failureNamed(page, what) };
+}
 
 } // namespace
 
@@ -227,11 +260,12 @@ void PaymentMethodsScreen::store(const std::optional<PaymentMethod> &method,
                                 : texts::paymentMethodUpdated(l10n));
                 },
             // The form stays with what was typed, for another try.
-            .failed =
-                [form](std::exception_ptr) {
+            .failed = failureNamed(this,
+                created ? texts::errorCreatingPaymentMethod : texts::errorUpdatingPaymentMethod,
+                [form] {
                     if (form)
                         form->saveFailed();
-                } });
+                }) });
 }
 
 void PaymentMethodsScreen::toggleActive(const PaymentMethod &method)
@@ -260,9 +294,8 @@ void PaymentMethodsScreen::confirmDelete(const PaymentMethod &method)
         ConfirmationDialog::deleteOptions(this), [this, id = method.id] {
             const auto notifier = _scope.notifier(paymentMethodsProvider);
             runAction(
-                this, [notifier, id] { return notifier->deleteMethod(id); }, { .done = [this] {
-                    SnackBarHelper::showSuccess(this, texts::paymentMethodDeleted(pageTexts(this)));
-                } });
+                this, [notifier, id] { return notifier->deleteMethod(id); },
+                announced(this, texts::paymentMethodDeleted, texts::errorDeletingPaymentMethod));
         });
 }
 
@@ -270,7 +303,8 @@ void PaymentMethodsScreen::reorder(const QList<PaymentMethod> &methods, int oldI
 {
     const QStringList ids = reorderedMethodIds(methods, oldIndex, newIndex);
     const auto notifier = _scope.notifier(paymentMethodsProvider);
-    runAction(this, [notifier, ids] { return notifier->reorderMethods(ids); });
+    runAction(this, [notifier, ids] { return notifier->reorderMethods(ids); },
+        { .failed = failureNamed(this, texts::errorReorderingPaymentMethods) });
 }
 
 void PaymentMethodsScreen::openMenu()
@@ -291,9 +325,9 @@ void PaymentMethodsScreen::openMenu()
 void PaymentMethodsScreen::resetToDefaults()
 {
     const auto notifier = _scope.notifier(paymentMethodsProvider);
-    runAction(this, [notifier] { return notifier->resetToDefaults(); }, { .done = [this] {
-        SnackBarHelper::showSuccess(this, texts::paymentMethodsResetToDefaults(pageTexts(this)));
-    } });
+    runAction(
+        this, [notifier] { return notifier->resetToDefaults(); },
+        announced(this, texts::paymentMethodsResetToDefaults, texts::errorResettingPaymentMethods));
 }
 
 void PaymentMethodsScreen::confirmImport()
@@ -317,7 +351,8 @@ void PaymentMethodsScreen::confirmImport()
                     SnackBarHelper::showSuccess(this,
                         texts::importedUpdatedMatched(pageTexts(this), count("imported"),
                             count("updated"), count("matched")));
-                });
+                },
+                failureNamed(this, texts::failedToImport));
         });
 }
 
@@ -329,13 +364,12 @@ void PaymentMethodsScreen::showLinkDialog(const PaymentMethod &method)
         [this, dialog, id = method.id](const QString &quickBooksId) {
             dialog->accept();
             const auto mappings = _scope.notifier(paymentMethodMappingsProvider);
-            runAction(this,
+            runAction(
+                this,
                 [mappings, id, quickBooksId]() -> QCoro::Task<void> {
                     co_await mappings->linkPaymentMethod(id, quickBooksId);
                 },
-                { .done = [this] {
-                    SnackBarHelper::showSuccess(this, texts::paymentMethodLinked(pageTexts(this)));
-                } });
+                announced(this, texts::paymentMethodLinked, texts::failedToLink));
         });
     dialog->open();
 }
@@ -352,10 +386,8 @@ void PaymentMethodsScreen::confirmUnlink(const QuickBooksPaymentMethodMapping &m
     ConfirmationDialog::askThen(this, texts::unlinkFromQuickBooks(l10n),
         texts::unlinkFromQuickbooksDescription(l10n, name), options, [this, id = mapping.id] {
             const auto mappings = _scope.notifier(paymentMethodMappingsProvider);
-            runAction(this, [mappings, id] { return mappings->unlinkPaymentMethod(id); },
-                { .done = [this] {
-                    SnackBarHelper::showSuccess(
-                        this, texts::paymentMethodUnlinked(pageTexts(this)));
-                } });
+            runAction(
+                this, [mappings, id] { return mappings->unlinkPaymentMethod(id); },
+                announced(this, texts::paymentMethodUnlinked, texts::failedToUnlink));
         });
 }

@@ -3,6 +3,7 @@
 
 #include "auth_screen_fixture.h"
 
+#include "core/config/env_config.h"
 #include "core/network/token_invalidation_manager.h"
 #include "core/services/social_auth_service.h"
 #include "core/services/social_auth_service_provider.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -165,10 +167,10 @@ struct BrowserCase {
     QString notice;
 };
 
-class BrowserSignInFromLogin : public LoginScreenTest,
-                               public testing::WithParamInterface<BrowserCase> {
+// The login page with a browser of the test's own: it only notes the addresses it is given.
+class LoginThroughBrowser : public LoginScreenTest {
 protected:
-    BrowserSignInFromLogin()
+    LoginThroughBrowser()
     {
         registry.add(QString::fromLatin1(plugins::names::kUrlLauncher), &launcher);
         container.overrideWithValue(
@@ -182,6 +184,9 @@ protected:
     } };
     plugins::Registry registry;
 };
+
+class BrowserSignInFromLogin : public LoginThroughBrowser,
+                               public testing::WithParamInterface<BrowserCase> { };
 
 // A Google sign-in the browser refuses or cannot start is told on the page, which stays, and
 // nobody is signed in.
@@ -211,6 +216,32 @@ INSTANTIATE_TEST_SUITE_P(Google, BrowserSignInFromLogin,
                         u"Access denied"_s },
         BrowserCase { "noTokenBack", "state={state}", u"Authentication failed"_s }),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Against the stand-in, which holds no Google keys, the browser is sent straight back and the
+// page says why in the user's language, at once, instead of waiting for a sign-in.
+TEST_F(LoginThroughBrowser, TheStandInSaysGoogleIsNotSetUp)
+{
+    ASSERT_TRUE(useBackend());
+    // The program reaches the stand-in at the origin it was started with.
+    EnvConfig::useApiOrigin(QUrl(backend->baseUrl()).adjusted(QUrl::RemovePath).toString());
+    const auto builtIn = qScopeGuard([] { EnvConfig::useApiOrigin(QString()); });
+    open(u"/auth/login"_s);
+    clickWhenEnabled("googleSignInButton");
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !opened.isEmpty(); }));
+    QNetworkAccessManager browser;
+    QNetworkRequest request(opened.constLast());
+    request.setRawHeader("Accept-Language", "en-US,en;q=0.9");
+    const std::unique_ptr<QNetworkReply> reply(browser.get(request));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->url().path(), u"/callback"_s) << "the browser came back to the listener";
+    ASSERT_TRUE(testsupport::waitUntil([this] { return !notice().isEmpty(); }));
+    EXPECT_EQ(notice(),
+        u"Signing in with Google is not set up on this server. Sign in with your email and "
+        u"password."_s);
+    EXPECT_EQ(location(), u"/auth/login"_s);
+    EXPECT_NE(container.read(authProvider).status, AuthStatus::authenticated);
+    EXPECT_TRUE(find<ui::Button>("signInButton")->isEnabled());
+}
 
 TEST_F(LoginScreenTest, TheRecoveryDialogSendsOnlyATypedAddress)
 {

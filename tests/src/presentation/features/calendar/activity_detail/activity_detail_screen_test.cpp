@@ -925,6 +925,7 @@ TEST_F(ActivityDetailScreenTest, TheNotesAreEditedFromTheirCardAndUnchangedOnesA
         press(u"activityNotesEdit"_s);
         auto *field = waitForChild<NoteEditor>(u"activityNotesEditor"_s);
         ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->textEdit()->placeholderText(), u"Type your notes here..."_s);
         field->textEdit()->setPlainText(text);
         press(u"activityNotesSave"_s);
     };

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkAccessManager>
@@ -131,6 +132,8 @@ TEST_F(EmailLookScreen, AColourAndACustomReplyToArePreviewedOnceThenSaved)
     QTest::mouseClick(find<ColorPickerTile>("emailLookHeaderColour"), Qt::LeftButton);
     auto *picker = shownDialog<UnifiedColorPickerDialog>();
     ASSERT_NE(picker, nullptr);
+    // The dialog names the colour it picks.
+    EXPECT_EQ(picker->findChild<QLabel *>(u"dialogTitle"_s)->text(), u"Header Background Color"_s);
     QTest::mouseClick(picker->presetTiles()[6], Qt::LeftButton);
     for (auto *button : picker->findChildren<QAbstractButton *>()) {
         if (button->text() == u"Confirm"_s) {

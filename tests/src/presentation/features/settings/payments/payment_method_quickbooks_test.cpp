@@ -84,6 +84,33 @@ protected:
         return nullptr;
     }
 
+    // Unlinks "Check" through its QuickBooks menu, whose one entry is the unlink, and confirms.
+    void unlinkCheck()
+    {
+        testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
+            ASSERT_EQ(menu->actions().size(), 1);
+            EXPECT_EQ(menu->actions().first()->data(), u"unlink"_s);
+            QTest::mouseClick(
+                menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
+        });
+        confirm(
+            [this] {
+                QTest::mouseClick(
+                    rowOf(u"Check"_s)->findChild<QAbstractButton *>(u"paymentMethodQuickBooks"_s),
+                    Qt::LeftButton);
+            },
+            true);
+    }
+
+    void importFromQuickBooks()
+    {
+        confirm(
+            [this] {
+                QTest::mouseClick(find<QAbstractButton>("paymentMethodsImport"), Qt::LeftButton);
+            },
+            true);
+    }
+
     const testsupport::RecordedRequest *sent(const QByteArray &method, const QString &path)
     {
         for (const auto &request : server.requests()) {
@@ -140,19 +167,7 @@ TEST_F(PaymentMethodQuickBooks, ALinkedMethodShowsItsLatestLinkAndAFreeOneIsLink
 TEST_F(PaymentMethodQuickBooks, UnlinkingDropsOnlyTheLinkAndAnImportCountsWhatItWasToldOf)
 {
     answer("DELETE", u"/quickbooks/mappings/payment-methods/m2"_s, Json::object());
-    testsupport::whenShown<ui::PopupMenu>([](ui::PopupMenu *menu) {
-        ASSERT_EQ(menu->actions().size(), 1);
-        EXPECT_EQ(menu->actions().first()->data(), u"unlink"_s);
-        QTest::mouseClick(
-            menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().first()).center());
-    });
-    confirm(
-        [this] {
-            QTest::mouseClick(
-                rowOf(u"Check"_s)->findChild<QAbstractButton *>(u"paymentMethodQuickBooks"_s),
-                Qt::LeftButton);
-        },
-        true);
+    unlinkCheck();
     ASSERT_TRUE(waitForNoticeContaining(u"Payment method unlinked from QuickBooks"_s))
         << notice().toStdString();
     EXPECT_NE(sent("DELETE", u"/quickbooks/mappings/payment-methods/m2"_s), nullptr);
@@ -160,13 +175,25 @@ TEST_F(PaymentMethodQuickBooks, UnlinkingDropsOnlyTheLinkAndAnImportCountsWhatIt
 
     // The reply names only what it imported: the others count 0.
     answer("POST", u"/quickbooks/import-payment-methods"_s, Json { { "imported", 2 } });
-    confirm(
-        [this] {
-            QTest::mouseClick(find<QAbstractButton>("paymentMethodsImport"), Qt::LeftButton);
-        },
-        true);
+    importFromQuickBooks();
     ASSERT_TRUE(waitForNoticeContaining(u"Imported: 2, Updated: 0, Matched: 0"_s))
         << notice().toStdString();
+}
+
+// A refused unlink or import says which of them failed before the cause; the link stays.
+TEST_F(PaymentMethodQuickBooks, ARefusedUnlinkOrImportNamesWhatFailed)
+{
+    server.script("DELETE", u"/api/v1/quickbooks/mappings/payment-methods/m2"_s,
+        ScriptedReply::json(409, Json { { "message", "The link is in use by a sync." } }));
+    unlinkCheck();
+    ASSERT_TRUE(waitForNoticeContaining(u"Failed to unlink: The link is in use by a sync."_s))
+        << notice().toStdString();
+    EXPECT_NE(rowOf(u"Check"_s)->findChild<QWidget *>(u"paymentMethodQuickBooksLink"_s), nullptr);
+
+    server.script("POST", u"/api/v1/quickbooks/import-payment-methods"_s,
+        ScriptedReply::json(502, Json { { "message", "QuickBooks did not answer." } }));
+    importFromQuickBooks();
+    ASSERT_TRUE(waitForNoticeContaining(u"Failed to import: "_s)) << notice().toStdString();
 }
 
 // A failed read of the QuickBooks methods is shown in the link dialog with a retry; Link waits.

@@ -190,6 +190,9 @@ TEST_F(PaymentMethodsScreenTest, TheShopKeepsItsMethodsWithTheMouse)
         return form->findChild<QAbstractButton *>(u"paymentMethodSave"_s)->isEnabled();
     }));
     EXPECT_TRUE(form->isVisible());
+    // The notice names the write that failed before its cause.
+    EXPECT_TRUE(waitForNoticeContaining(u"Error updating payment method: "_s))
+        << notice().toStdString();
     EXPECT_EQ(form->nameField()->text(), tooLong);
     EXPECT_EQ(form->chosenIcon(), u"receipt_long"_s);
     EXPECT_EQ(get(u"/payment-methods"_s)[2]["name"], "Check");
