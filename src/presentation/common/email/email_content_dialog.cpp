@@ -20,6 +20,7 @@
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
 #include "l10n/texts/support_field_workflow_workspace.h"
+#include "l10n/texts/support_reviews_reports.h"
 
 #include "state/container.h"
 #include "ui/buttons/button.h"
@@ -159,10 +160,8 @@ void EmailContentDialog::display(Shown shown)
 
 QWidget *EmailContentDialog::buildError()
 {
-    // The two words are the dialog's own, not the catalogue's.
-    const bool portuguese = pageTexts(parentWidget()).isPortuguese();
     auto *message = emailText(_error, u"emailErrorMessage"_s);
-    return emailAlert(this, portuguese ? u"Erro"_s : u"Error"_s, { message });
+    return emailAlert(this, texts::errorGeneric(pageTexts(parentWidget())), { message });
 }
 
 QWidget *EmailContentDialog::buildUnavailable()

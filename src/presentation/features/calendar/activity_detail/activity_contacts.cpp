@@ -9,6 +9,7 @@
 #include "data/models/identity/auth_response.h"
 #include "l10n/app_localizations.h"
 #include "l10n/texts/activity_workload_catalog_quote.h"
+#include "l10n/texts/calendar_quick_view.h"
 #include "l10n/texts/common_labels.h"
 #include "presentation/common/calendar/activity_type_lookup.h"
 
@@ -39,25 +40,6 @@ void addPhone(
             return;
     }
     phones.append({ *trimmed, label });
-}
-
-// The two labels of a site contact follow the page's language alone.
-QString siteContactRole(const AppLocalizations &l10n)
-{
-    if (l10n.isPortuguese())
-        return u"Contato no Local"_s;
-    if (l10n.isSpanish())
-        return u"Contacto en el Sitio"_s;
-    return u"Contact on Site"_s;
-}
-
-QString siteContactPhoneLabel(const AppLocalizations &l10n)
-{
-    if (l10n.isPortuguese())
-        return u"Telefone"_s;
-    if (l10n.isSpanish())
-        return u"Teléfono"_s;
-    return u"Phone"_s;
 }
 
 std::optional<ContactBlock> clientBlock(const Client &client, const AppLocalizations &l10n)
@@ -110,10 +92,10 @@ QList<ContactBlock> activityContactBlocks(const ScheduledActivity &activity,
         if (name.isEmpty() && phone.isEmpty())
             continue;
         ContactBlock block { .name = name.isEmpty() ? PhoneFormatter::format(phone, country) : name,
-            .roleLabel = siteContactRole(l10n),
+            .roleLabel = texts::activityContactOnSite(l10n),
             .countryHint = client ? client->country : std::nullopt };
         if (!phone.isEmpty())
-            block.phones.append({ phone, siteContactPhoneLabel(l10n) });
+            block.phones.append({ phone, texts::phone(l10n) });
         blocks.append(block);
     }
     return blocks;

@@ -1,6 +1,9 @@
 #include "presentation/features/notifications/screens/notification_groups.h"
 
 #include "l10n/app_localizations.h"
+#include "l10n/texts/chat_team_settings_templates.h"
+#include "l10n/texts/common_labels.h"
+#include "l10n/texts/notification_centre.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,17 +61,15 @@ QList<NotificationGroup> groupByDate(const QList<AppNotification> &notifications
 
 QString sectionTitle(NotificationSection section, const AppLocalizations &l10n)
 {
-    const bool portuguese = l10n.isPortuguese();
-    const bool spanish = !portuguese && l10n.isSpanish();
     switch (section) {
     case NotificationSection::today:
-        return portuguese ? u"Hoje"_s : spanish ? u"Hoy"_s : u"Today"_s;
+        return texts::today(l10n);
     case NotificationSection::yesterday:
-        return portuguese ? u"Ontem"_s : spanish ? u"Ayer"_s : u"Yesterday"_s;
+        return texts::yesterday(l10n);
     case NotificationSection::thisWeek:
-        return portuguese ? u"Esta Semana"_s : spanish ? u"Esta Semana"_s : u"This Week"_s;
+        return texts::thisWeek(l10n);
     case NotificationSection::older:
         break;
     }
-    return portuguese ? u"Mais Antigas"_s : spanish ? u"Más Antiguas"_s : u"Older"_s;
+    return texts::notificationsOlder(l10n);
 }

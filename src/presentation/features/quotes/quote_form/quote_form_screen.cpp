@@ -210,6 +210,7 @@ QWidget *QuoteFormScreen::buildPartiesCard()
     layout->addSpacing(ui::theme().spacing.sm);
     ProjectSelectorField::Args projectArgs;
     projectArgs.projectId = _state.projectId;
+    projectArgs.helperText = texts::quoteWithoutProjectHelper(l10n);
     projectArgs.onChanged = [this](const std::optional<Project> &project) {
         onProjectChanged(project ? std::optional(project->id) : std::nullopt);
     };

@@ -9,6 +9,7 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "presentation/common/feedback/run_action.h"
 #include "presentation/common/team/department_manager.h"
@@ -37,12 +38,6 @@ constexpr int kWideDepartmentScreen = 600;
 constexpr int kWideDepartmentDialog = 520;
 constexpr int kNarrowDepartmentDialog = 400;
 
-// The colour heading is the dialog's own text, the same word in English and Spanish.
-QString colorHeading(const AppLocalizations &l10n)
-{
-    return l10n.languageCode() == u"pt"_s ? u"Cor"_s : u"Color"_s;
-}
-
 } // namespace
 
 CreateDepartmentDialog::CreateDepartmentDialog(state::Scope &scope, QWidget *parent)
@@ -59,7 +54,7 @@ CreateDepartmentDialog::CreateDepartmentDialog(state::Scope &scope, QWidget *par
     _name->setLabel(texts::departmentName(l10n));
     _description->setObjectName(u"createDepartmentDescription"_s);
     _description->setLabel(texts::description(l10n));
-    auto *heading = new QLabel(colorHeading(l10n));
+    auto *heading = new QLabel(texts::color(l10n));
     heading->setFont(theme.font(theme.text.titleSmall));
 
     auto *content = new QWidget;

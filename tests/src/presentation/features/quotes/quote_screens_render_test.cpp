@@ -4,7 +4,9 @@
 
 #include "../../common/projects/crm_state_fixture.h"
 
+#include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "l10n/texts/quote_form_list_stage_move.h"
 #include "presentation/common/company/company_details_provider.h"
 #include "presentation/common/team/team_members_provider.h"
 #include "presentation/common/widgets/fields/app_dropdown_field.h"
@@ -13,6 +15,7 @@
 #include "presentation/features/quotes/quote_versions/quote_version_card.h"
 #include "presentation/features/quotes/quote_versions/quote_versions_screen.h"
 
+#include "ui/field_frame.h"
 #include "ui/theme_controller.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
@@ -149,6 +152,13 @@ TEST_P(QuoteScreensRender, EditorIntoAPngFileWithReadableTexts)
     quote["assigned_to"] = "u2";
     show(new QuoteFormScreen(container, std::nullopt, Quote::fromJson(quote)), c);
     save("quote-editor", c);
+    auto *project = window->findChild<QWidget *>(u"quoteFormProject"_s);
+    ASSERT_NE(project, nullptr);
+    auto *projectField = project->findChild<ui::FieldFrame *>();
+    ASSERT_NE(projectField, nullptr);
+    EXPECT_EQ(projectField->helperText(),
+        texts::quoteWithoutProjectHelper(
+            AppLocalizations(QLocale(QString::fromLatin1(c.language)))));
     auto *team = window->findChild<QWidget *>(u"quoteFormSalesperson"_s);
     ASSERT_NE(team, nullptr);
     EXPECT_EQ(testsupport::cutLabels(team->parentWidget()), QStringList());

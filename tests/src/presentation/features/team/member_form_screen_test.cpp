@@ -6,6 +6,8 @@
 #include "data/datasources/api_constants.h"
 #include "data/datasources/company/company_api.h"
 #include "data/datasources/team/team_datasource.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/phone/phone_input_field.h"
 #include "presentation/common/session/auth_provider.h"
 #include "presentation/common/team/permission_editor.h"
@@ -18,6 +20,7 @@
 #include "presentation/features/team/team_page/member_form_link.h"
 
 #include "support/render_folder.h"
+#include "support/shown_child.h"
 #include "support/text_contrast.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
@@ -436,6 +439,8 @@ TEST_F(MemberFormScreenTest, TheDepartmentDialogRendersInEveryLanguageAndWidth)
                 return window->findChild<QWidget *>(u"createDepartmentDialog"_s) != nullptr;
             }));
             auto *dialog = find<QWidget>("createDepartmentDialog");
+            EXPECT_TRUE(testsupport::showsLabel(*dialog, texts::color(AppLocalizations(locale))))
+                << locale.name().toStdString();
             render(u"member-form-department-"_s + locale.name() + u'-' + QString::number(width),
                 dialog);
         }

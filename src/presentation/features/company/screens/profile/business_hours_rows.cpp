@@ -3,6 +3,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/texts/calendar_settings.h"
 #include "l10n/texts/company_profile_team_approval.h"
+#include "l10n/texts/support_reviews_reports.h"
 
 #include "core/utils/json/json_qstring.h"
 
@@ -32,19 +33,6 @@ QString dayLabel(const QString &key, const AppLocalizations &l10n)
     return found == days.end() ? key : found->second(l10n);
 }
 
-QString closedWord(const AppLocalizations &l10n)
-{
-    switch (l10n.catalogueLanguage()) {
-    case catalogue::Language::Portuguese:
-        return u"Fechado"_s;
-    case catalogue::Language::Spanish:
-        return u"Cerrado"_s;
-    case catalogue::Language::English:
-        break;
-    }
-    return u"Closed"_s;
-}
-
 QString hoursText(const nlohmann::ordered_json &value)
 {
     if (value.is_null())
@@ -65,7 +53,7 @@ QList<BusinessHourRow> businessHourRows(
     for (const auto &[key, value] : businessHours->json().items()) {
         const QString hours = hoursText(value);
         rows.append({ dayLabel(QString::fromStdString(key), l10n),
-            hours.isEmpty() ? closedWord(l10n) : hours });
+            hours.isEmpty() ? texts::closed(l10n) : hours });
     }
     return rows;
 }

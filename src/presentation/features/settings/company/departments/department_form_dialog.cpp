@@ -12,6 +12,7 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/departments_discounts_numbering.h"
 #include "l10n/texts/team_members_contacts_accounts.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
@@ -134,9 +135,8 @@ DepartmentFormDialog::DepartmentFormDialog(
     }
 
     _palette = buildColorPalette();
-    const QString colorHeading = l10n.languageCode() == u"pt"_s ? u"Cor"_s : u"Color"_s;
     _leftItems = { _name, _description,
-        section(colorHeading, texts::deptColorHelper(l10n), _palette),
+        section(texts::color(l10n), texts::deptColorHelper(l10n), _palette),
         section(
             texts::activityTypes(l10n), texts::deptActivityTypesHelper(l10n), buildActivityChips()),
         settingsSwitchRow(texts::showDepartmentInFilters(l10n), QString(), _showInFilters),

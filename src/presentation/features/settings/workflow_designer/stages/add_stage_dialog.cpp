@@ -7,6 +7,7 @@
 #include "l10n/texts/chat_team_settings_templates.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "l10n/texts/invoice_defaults_workflow_designer.h"
 #include "l10n/texts/project_files_checklist_phases_reminders.h"
 #include "presentation/common/widgets/colors/color_swatch_tile.h"
@@ -90,10 +91,9 @@ AddStageDialog::AddStageDialog(QWidget *parent)
             _final->setChecked(false);
     });
 
-    const QString colorHeading = l10n.languageCode() == u"pt"_s ? u"Cor"_s : u"Color"_s;
     auto *colorGroup = new QWidget;
     ui::column(
-        colorGroup, ui::theme().spacing.sm, { addStageHeading(colorHeading), buildColors() });
+        colorGroup, ui::theme().spacing.sm, { addStageHeading(texts::color(l10n)), buildColors() });
     auto *iconGroup = new QWidget;
     ui::column(
         iconGroup, ui::theme().spacing.sm, { addStageHeading(texts::icon(l10n)), buildIcons() });

@@ -2,6 +2,7 @@
 
 #include "core/errors/app_exception.h"
 #include "l10n/app_localizations.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/team/department_manager.h"
 #include "presentation/common/widgets/labels/pill_label.h"
 #include "presentation/features/settings/company/departments/department_card.h"
@@ -10,6 +11,7 @@
 #include "presentation/features/settings/company/departments/departments_screen.h"
 
 #include "support/cut_labels.h"
+#include "support/shown_child.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -300,6 +302,16 @@ TEST_F(DepartmentsTest, RendersLightAndDark)
         ASSERT_TRUE(waitUntil([this] { return window->findChild<DepartmentCard *>() != nullptr; }));
         testsupport::finishAnimations(*window);
         render(u"departments-"_s + locale.name().left(2));
+        // The form's colour heading reads in the page's language.
+        clickIn(window, u"departmentsAdd"_s);
+        DepartmentFormDialog *dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&dialog] {
+            return (dialog = testsupport::shownTopLevel<DepartmentFormDialog>()) != nullptr;
+        }));
+        EXPECT_TRUE(testsupport::showsLabel(*dialog, texts::color(AppLocalizations(locale))))
+            << locale.name().toStdString();
+        dialog->reject();
+        ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<DepartmentFormDialog>(); }));
     }
 }
 

@@ -2,6 +2,8 @@
 #include "designer_driving.h"
 
 #include "http/failure.h"
+#include "l10n/app_localizations.h"
+#include "l10n/texts/company_roles_schedules.h"
 #include "presentation/common/widgets/dialogs/text_prompt_dialog.h"
 #include "presentation/features/settings/shared/icon_picker_dialog.h"
 #include "presentation/features/settings/workflow_designer/approval/quote_approval_section.h"
@@ -14,6 +16,7 @@
 #include "presentation/features/settings/workflow_designer/stages/stage_badge.h"
 #include "presentation/features/settings/workflow_designer/stages/stage_dialogs.h"
 
+#include "support/shown_child.h"
 #include "support/wait.h"
 #include "support/when_shown.h"
 
@@ -497,6 +500,8 @@ TEST_P(WorkflowStageDialogsLook, ShowsEveryPieceReadably)
     openAddStageDialog(container, host);
     auto *add = shownDialog<AddStageDialog>();
     ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(testsupport::showsLabel(
+        *add, texts::color(AppLocalizations(QLocale(QString::fromLatin1(GetParam().locale))))));
     render(picture("add-stage"), add);
     add->reject();
     ASSERT_TRUE(waitUntil([] { return !testsupport::shownTopLevel<AddStageDialog>(); }));
