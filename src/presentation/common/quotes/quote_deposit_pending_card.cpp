@@ -14,6 +14,7 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
@@ -131,8 +132,9 @@ void QuoteDepositPendingCard::addHeader()
     keepMutedText(description);
     column->addWidget(description);
     if (_options.showAmount && _options.depositAmount > 0) {
+        // In the quote's own money, as its page and its PDF write it.
         const DisplayCurrency currency
-            = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
+            = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull(), _options.currency);
         auto *amount = new QLabel(
             texts::sortByAmount(l10n) + u": "_s + currency.format(_options.depositAmount), header);
         amount->setObjectName(u"depositPendingAmount"_s);
@@ -191,12 +193,15 @@ void QuoteDepositPendingCard::linkQbPayment()
         return;
     QPointer<QuoteDepositPendingCard> self(this);
     runForOwner(this,
-        [self, &scope = _scope, paymentId = *_options.depositPaymentId,
-            quoteId = _options.quoteId]() -> QCoro::Task<void> {
+        [self, &scope = _scope, paymentId = *_options.depositPaymentId, quoteId = _options.quoteId,
+            orderId = _options.orderId]() -> QCoro::Task<void> {
             auto picking = showLinkQbPaymentPicker(self, scope, paymentId);
-            // Kept: the mapping's path names neither the quote nor its payment.
-            if (co_await std::move(picking))
-                scope.invalidate(quoteDetailProvider(quoteId));
+            // Kept: the mapping's path names neither the quote, its order nor its payment.
+            if (!co_await std::move(picking))
+                co_return;
+            scope.invalidate(quoteDetailProvider(quoteId));
+            if (orderId)
+                scope.invalidate(orderDetailProvider(*orderId));
         });
 }
 

@@ -91,6 +91,8 @@ void TabbedSectionCard::rebuild()
     // Each segment shows its tab's icon alone, named on hovering it.
     for (const TabbedSectionTab &each : _tabs)
         segments->addSegment(QString(), each.icon, each.label);
+    // The chosen segment keeps its icon: a check mark in its place would hide which tab it is.
+    segments->setShowsSelectedIcon(false);
     segments->setSelected({ _selected });
     connect(
         segments, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &chosen) {

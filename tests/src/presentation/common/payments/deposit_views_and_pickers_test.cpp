@@ -1,3 +1,4 @@
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
 #include "presentation/common/payments/payment_choice_dialog.h"
 #include "presentation/common/payments/payment_link_pickers.h"
@@ -237,26 +238,35 @@ TEST_F(DepositViews, PendingCardWithoutUrlOrQuickBooksOffersTheSetUp)
     EXPECT_FALSE(card.findChild<QuoteDepositPaymentLinkActions *>());
 }
 
-TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuote)
+TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuoteAndItsOrder)
 {
     container.overrideWith(quickBooksConnectionProvider,
         [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
             co_return QuickBooksConnection {};
         });
-    const auto detail = quoteDetailProvider(u"q1"_s);
-    auto keep = container.listen(detail, [](const auto &, const auto &) {});
+    answer("GET", u"/orders/o1"_s, Json { { "id", "o1" }, { "quote_id", "q1" } });
+    auto keepQuote
+        = container.listen(quoteDetailProvider(u"q1"_s), [](const auto &, const auto &) {});
+    auto keepOrder
+        = container.listen(orderDetailProvider(u"o1"_s), [](const auto &, const auto &) {});
+    // The order page's card: the order's page shows what the link changed without its poll.
     QuoteDepositPendingCard card(container,
         { .quoteId = u"q1"_s,
             .depositAmount = 300,
             .currency = u"USD"_s,
             .quoteNumber = u"Q-1"_s,
+            .orderId = u"o1"_s,
             .depositPaymentId = u"d1"_s,
-            .showPaymentLink = false },
+            .showAmount = true,
+            .showPaymentLink = false,
+            .asCard = true },
         &window);
     card.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return card.quickBooksButton()->isVisible(); }))
         << "an inactive connection still offers the link";
-    testsupport::waitUntil([&] { return countOf("GET", u"/quotes/q1"_s) == 1; });
+    testsupport::waitUntil([&] {
+        return countOf("GET", u"/quotes/q1"_s) == 1 && countOf("GET", u"/orders/o1"_s) == 1;
+    });
 
     answer("GET", u"/payments/d1/quickbooks/candidate-payments"_s,
         Json::array({ { { "quickbooks_payment_id", "qb-1" }, { "amount", 300 } } }));
@@ -268,7 +278,10 @@ TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuote)
             dialog->findChild<QAbstractButton *>(u"paymentChoice_0"_s), Qt::LeftButton);
     });
     QTest::mouseClick(card.quickBooksButton(), Qt::LeftButton);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return countOf("GET", u"/quotes/q1"_s) == 2; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return countOf("GET", u"/quotes/q1"_s) == 2 && countOf("GET", u"/orders/o1"_s) == 2;
+    })) << "quote read "
+        << countOf("GET", u"/quotes/q1"_s) << ", order read " << countOf("GET", u"/orders/o1"_s);
 }
 
 struct DeleteCase {

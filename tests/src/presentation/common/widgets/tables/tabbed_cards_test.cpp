@@ -59,6 +59,24 @@ TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
     EXPECT_FALSE(window.findChild<QLabel *>(u"Notes"_s)->isVisible());
 }
 
+// The chosen segment is drawn with its tab's icon: two cards that differ only in the first tab's
+// icon draw their chosen first segments differently.
+TEST(TabbedSectionCardTabs, TheChosenSegmentShowsItsTabsIconNotACheckMark)
+{
+    const auto chosenSegment = [](const QString &firstIcon) {
+        QWidget window;
+        QList<TabbedSectionTab> tabs = tabsNamed({ u"Notes"_s, u"Files"_s });
+        tabs[0].icon = firstIcon;
+        new TabbedSectionCard(tabs, &window);
+        window.resize(800, 400);
+        window.show();
+        testsupport::settleLayouts();
+        auto *segments = window.findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
+        return segments->grab(segments->itemRect(0)).toImage();
+    };
+    EXPECT_NE(chosenSegment(u"payments"_s), chosenSegment(u"receipt"_s));
+}
+
 // A segment shows its tab's icon alone: hovering it names the tab, whichever is chosen.
 TEST(TabbedSectionCardTabs, HoveringASegmentNamesItsTab)
 {
