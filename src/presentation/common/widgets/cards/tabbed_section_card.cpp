@@ -123,6 +123,10 @@ void TabbedSectionCard::rebuild()
         strip->setFrameShape(QFrame::NoFrame);
         strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         strip->setWidget(segments);
+        // The strip shows the card's own surface around the segments (a scroll area's widget
+        // fills its background unless told otherwise).
+        strip->viewport()->setAutoFillBackground(false);
+        segments->setAutoFillBackground(false);
         strip->setFixedHeight(segments->sizeHint().height() + 4);
         column->addWidget(strip);
         options.trailing = tab.trailing;

@@ -301,6 +301,8 @@ TEST_F(EmailActions, AMailProgramThatDoesNotOpenShowsAnError)
 // The sheet itself, clicked as a user clicks it; drawn in a window of 1280 and of 500.
 TEST_F(EmailActions, TheSheetAnswersTheTileClicked)
 {
+    // The application's look, as the sheet shows in the program.
+    testsupport::applyAppTheme(false);
     struct Click {
         int width;
         EmailTarget picked;
@@ -332,6 +334,7 @@ TEST_F(EmailActions, TheSheetAnswersTheTileClicked)
         poll.start();
         EXPECT_EQ(chooseEmailTarget(&window, u"ana@client.example"_s), std::optional(picked));
     }
+    ui::applyTheme(ui::Theme::light());
 }
 
 } // namespace emailcontenttest

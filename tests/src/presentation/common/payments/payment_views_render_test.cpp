@@ -121,6 +121,14 @@ protected:
         EXPECT_TRUE(unreadable.isEmpty()) << what.toStdString() << "\n"
                                           << unreadable.join(u'\n').toStdString();
     }
+    // The field as a form holds it: the pick becomes its value, with its settings button.
+    PaymentMethodSelectorField *ownedSelector(QWidget *parent)
+    {
+        auto *selector = new PaymentMethodSelectorField(container, parent);
+        selector->setOnChanged([selector](const PaymentMethod &m) { selector->setValue(m); });
+        selector->setOnManage([] {});
+        return selector;
+    }
     void settle(QWidget *widget)
     {
         widget->show();
@@ -146,9 +154,7 @@ TEST_P(PaymentRender, DepositViewsBadgesAndFields)
     auto *top = new QHBoxLayout;
     top->setSpacing(24);
     auto *fields = new QVBoxLayout;
-    auto *selector = new PaymentMethodSelectorField(container, root.get());
-    selector->setOnChanged([selector](const PaymentMethod &m) { selector->setValue(m); });
-    selector->setOnManage([] {});
+    PaymentMethodSelectorField *selector = ownedSelector(root.get());
     fields->addWidget(selector);
     fields->addWidget(new CardFeeNotice(container, root.get()));
     fields->addWidget(new SurchargeOverrideField(container, std::nullopt, {}, root.get()));
@@ -219,9 +225,7 @@ TEST_P(PaymentRender, NarrowViews)
     auto *layout = new QVBoxLayout(root.get());
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
-    auto *selector = new PaymentMethodSelectorField(container, root.get());
-    selector->setOnChanged([selector](const PaymentMethod &m) { selector->setValue(m); });
-    selector->setOnManage([] {});
+    PaymentMethodSelectorField *selector = ownedSelector(root.get());
     layout->addWidget(selector);
     layout->addWidget(new CardFeeNotice(container, root.get()));
     layout->addWidget(new QuickBooksSyncRow(u"conflict"_s, std::nullopt, false, root.get()));

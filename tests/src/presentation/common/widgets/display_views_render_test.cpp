@@ -68,6 +68,20 @@ struct DisplayRenderCase {
     const char *locale;
 };
 
+// An empty view with both its actions, as a list that can be filled or reloaded shows it.
+EmptyStateOptions emptyWithActions(const AppLocalizations &l10n, QString title, QString message)
+{
+    EmptyStateOptions empty;
+    empty.icon = u"people_outline"_s;
+    empty.title = std::move(title);
+    empty.message = std::move(message);
+    empty.actionLabel = texts::tryAgain(l10n);
+    empty.onAction = [] {};
+    empty.secondaryActionLabel = texts::close(l10n);
+    empty.onSecondaryAction = [] {};
+    return empty;
+}
+
 class DisplayRender : public testing::TestWithParam<DisplayRenderCase> {
 protected:
     void SetUp() override
@@ -99,14 +113,8 @@ TEST_P(DisplayRender, EmptyErrorAndStatusViews)
     const AppLocalizations l10n = AppLocalizations::of(&window);
     auto *column = new QVBoxLayout(&window);
     auto *states = new QHBoxLayout;
-    EmptyStateOptions empty;
-    empty.icon = u"people_outline"_s;
-    empty.title = texts::noNotifications(l10n);
-    empty.message = texts::noNotificationsMessage(l10n);
-    empty.actionLabel = texts::tryAgain(l10n);
-    empty.onAction = [] {};
-    empty.secondaryActionLabel = texts::close(l10n);
-    empty.onSecondaryAction = [] {};
+    EmptyStateOptions empty
+        = emptyWithActions(l10n, texts::noNotifications(l10n), texts::noNotificationsMessage(l10n));
     states->addWidget(new EmptyState(empty, &window));
     empty.compact = true;
     states->addWidget(new EmptyState(empty, &window));
@@ -259,14 +267,8 @@ TEST_P(DisplayRender, NarrowWindowForms)
 {
     const AppLocalizations l10n = AppLocalizations::of(&window);
     auto *column = new QVBoxLayout(&window);
-    EmptyStateOptions empty;
-    empty.icon = u"people_outline"_s;
-    empty.title = texts::noConversations(l10n);
-    empty.message = texts::noConversationsDescription(l10n);
-    empty.actionLabel = texts::tryAgain(l10n);
-    empty.onAction = [] {};
-    empty.secondaryActionLabel = texts::close(l10n);
-    empty.onSecondaryAction = [] {};
+    EmptyStateOptions empty = emptyWithActions(
+        l10n, texts::noConversations(l10n), texts::noConversationsDescription(l10n));
     empty.compact = true;
     column->addWidget(new EmptyState(empty, &window));
     column->addWidget(new ErrorState({ .title = texts::errorOccurred(l10n),

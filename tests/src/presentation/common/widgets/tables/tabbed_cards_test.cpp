@@ -2,6 +2,10 @@
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 
 #include "support/wait.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/buttons/segmented_button.h"
 
 #include <QCoreApplication>
@@ -75,6 +79,29 @@ TEST(TabbedSectionCardTabs, TheChosenSegmentShowsItsTabsIconNotACheckMark)
         return segments->grab(segments->itemRect(0)).toImage();
     };
     EXPECT_NE(chosenSegment(u"payments"_s), chosenSegment(u"receipt"_s));
+}
+
+// Narrow, the strip beside the segments is drawn in the card's own colour, not in a box of its
+// own.
+TEST(TabbedSectionCardTabs, TheNarrowStripShowsTheCardAroundTheSegments)
+{
+    testsupport::applyAppTheme(false);
+    QWidget window;
+    auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
+    window.resize(500, 400);
+    card->resize(500, 400);
+    window.show();
+    testsupport::settleLayouts();
+    auto *strip = window.findChild<QScrollArea *>(u"tabbedSectionStrip"_s);
+    ASSERT_TRUE(strip);
+    auto *segments = strip->findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
+    const QImage drawn = card->grab().toImage();
+    const QPoint above = strip->mapTo(card, QPoint(strip->width() - 4, -4));
+    // The corner outside the segments' rounded outline, and the strip past their end.
+    for (const QPoint &inside : { segments->mapTo(card, QPoint(1, 1)),
+             strip->mapTo(card, QPoint(strip->width() - 4, strip->height() / 2)) })
+        EXPECT_EQ(drawn.pixelColor(inside), drawn.pixelColor(above));
+    ui::applyTheme(ui::Theme::light());
 }
 
 // A segment shows its tab's icon alone: hovering it names the tab, whichever is chosen.
