@@ -1,7 +1,9 @@
 #include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 #include "presentation/common/payments/payment_choice_dialog.h"
 #include "presentation/common/payments/payment_link_pickers.h"
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
 #include "presentation/common/quotes/quote_deposit_payment_tile.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
@@ -18,6 +20,7 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/dialog.h"
 #include "ui/snack_bar.h"
+#include "ui/text_field.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -282,6 +285,55 @@ TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuoteAndItsOrder)
         return countOf("GET", u"/quotes/q1"_s) == 2 && countOf("GET", u"/orders/o1"_s) == 2;
     })) << "quote read "
         << countOf("GET", u"/quotes/q1"_s) << ", order read " << countOf("GET", u"/orders/o1"_s);
+}
+
+// A deposit recorded by hand: refused, the dialog stays with what was typed; recorded, blank
+// texts are left out and no QuickBooks export is asked without a connection.
+TEST_F(DepositViews, ManualDepositKeepsItsInputOnARefusalAndSendsOnlyWhatWasTyped)
+{
+    container.overrideWith(quickBooksConnectionProvider,
+        [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+            co_return std::nullopt;
+        });
+    container.overrideWith(
+        activePaymentMethodsProvider, [](state::Ref &) -> QCoro::Task<QList<PaymentMethod>> {
+            PaymentMethod check;
+            check.id = u"3"_s;
+            check.name = u"Check"_s;
+            co_return QList<PaymentMethod> { check };
+        });
+    const QString path = u"/quotes/q1/record-deposit"_s;
+    refuse("POST", path, 422, "The amount is above what is still due of the deposit.");
+    auto task = showRecordManualDepositDialog(&window, container,
+        { .quoteId = u"q1"_s, .requestedAmount = 567.25, .currency = u"USD"_s });
+    RecordManualDepositDialog *dialog = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        dialog = window.findChild<RecordManualDepositDialog *>();
+        return dialog && dialog->isVisible() && dialog->deposit().has_value();
+    })) << "the first of the company's methods is chosen by itself";
+    auto *record = dialog->findChild<ui::Button *>(u"manualDepositRecord"_s);
+    auto *reference = dialog->findChild<ui::TextField *>(u"manualDepositReference"_s);
+    QTest::keyClicks(reference->lineEdit(), u"   "_s);
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return countOf("POST", path) == 1 && record->isEnabled(); }));
+    EXPECT_TRUE(dialog->isVisible()) << "a refusal keeps the dialog";
+    EXPECT_EQ(reference->text(), u"   "_s);
+    EXPECT_EQ(snackText(), u"The amount is above what is still due of the deposit."_s);
+
+    answer("POST", path,
+        Json { { "quote", { { "id", "q1" }, { "company_id", "5" }, { "project_id", "9" } } } });
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return countOf("POST", path) == 2; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog->isVisible(); }))
+        << snackText().toStdString();
+    EXPECT_TRUE(testsupport::awaitTask(std::move(task)));
+    const Json sent = server.requests().last().json();
+    EXPECT_EQ(sent["amount"], 567.25);
+    EXPECT_EQ(sent["payment_method"], "Check");
+    EXPECT_EQ(sent["export_quickbooks"], false);
+    EXPECT_FALSE(sent.contains("reference_number"));
+    EXPECT_FALSE(sent.contains("notes"));
 }
 
 struct DeleteCase {
