@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,10 +83,11 @@ RecordManualDepositDialog::RecordManualDepositDialog(
 void RecordManualDepositDialog::buildFields()
 {
     auto *content = new QWidget(this);
-    content->setMinimumWidth(kContentWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.md);
+    // 460 wide where the window has room; narrower in a narrow window, never past its edge.
+    layout->addItem(new QSpacerItem(kContentWidth, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
 
     auto *helper = new QLabel(texts::recordManualDepositHelper(_l10n), content);
     helper->setWordWrap(true);

@@ -198,7 +198,10 @@ TEST_F(DepositViews, LinkActionsStackBelow400AndAreDisabledWithoutALink)
     withLink.resize(399, 100);
     withLink.show();
     EXPECT_TRUE(withLink.isStacked());
-    withLink.resize(400, 100);
+    // From 400 on, side by side once both labels fit whole: in English a few pixels more.
+    withLink.resize(405, 100);
+    EXPECT_TRUE(withLink.isStacked()) << "a label would be cut";
+    withLink.resize(420, 100);
     EXPECT_FALSE(withLink.isStacked());
     EXPECT_TRUE(withLink.findChild<ui::Button *>(u"openDepositPaymentLink"_s)->isEnabled());
 

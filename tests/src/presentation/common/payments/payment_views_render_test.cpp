@@ -268,6 +268,8 @@ TEST_P(PaymentRender, NarrowViews)
     deposit.open();
     testsupport::runQueuedWork();
     save(&deposit, u"manual-deposit-narrow"_s);
+    EXPECT_LE(deposit.surface()->geometry().right(), root->width()) << "inside the window";
+    EXPECT_EQ(root->width(), 500) << "no view widens the narrow window, in no language";
     deposit.reject();
 }
 
