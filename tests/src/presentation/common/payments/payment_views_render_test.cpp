@@ -34,6 +34,7 @@
 
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
+#include "support/wait.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
 #include "ui/bottom_sheet.h"
@@ -266,6 +267,8 @@ TEST_P(PaymentRender, NarrowViews)
             .currency = u"BRL"_s },
         root.get());
     deposit.open();
+    // The first of the company's methods is chosen by itself once the dialog shows.
+    testsupport::waitUntil([&] { return deposit.deposit().has_value(); });
     testsupport::runQueuedWork();
     save(&deposit, u"manual-deposit-narrow"_s);
     EXPECT_LE(deposit.surface()->geometry().right(), root->width()) << "inside the window";
@@ -285,6 +288,8 @@ TEST_P(PaymentRender, Dialogs)
         { .quoteId = u"q1"_s, .requestedAmount = 300, .quoteNumber = u"Q-2026-00012"_s },
         root.get());
     deposit.open();
+    // The first of the company's methods is chosen by itself once the dialog shows.
+    testsupport::waitUntil([&] { return deposit.deposit().has_value(); });
     testsupport::runQueuedWork();
     save(&deposit, u"manual-deposit"_s);
     deposit.reject();
