@@ -14,12 +14,10 @@
 #include "l10n/texts/invoices_payments_plans.h"
 #include "l10n/texts/quote_page_project_form.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
-#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/display_currency.h"
 #include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
-#include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/record_quote_manual_deposit.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -193,15 +191,11 @@ void QuoteDepositPendingCard::linkQbPayment()
         return;
     QPointer<QuoteDepositPendingCard> self(this);
     runForOwner(this,
-        [self, &scope = _scope, paymentId = *_options.depositPaymentId, quoteId = _options.quoteId,
-            orderId = _options.orderId]() -> QCoro::Task<void> {
+        [self, &scope = _scope, paymentId = *_options.depositPaymentId]() -> QCoro::Task<void> {
+            // The link marks the payment: the quote's and the order's pages, which read their
+            // payments, are read again by the write's notice.
             auto picking = showLinkQbPaymentPicker(self, scope, paymentId);
-            // Kept: the mapping's path names neither the quote, its order nor its payment.
-            if (!co_await std::move(picking))
-                co_return;
-            scope.invalidate(quoteDetailProvider(quoteId));
-            if (orderId)
-                scope.invalidate(orderDetailProvider(*orderId));
+            co_await std::move(picking);
         });
 }
 
