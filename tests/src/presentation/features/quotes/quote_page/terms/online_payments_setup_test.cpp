@@ -65,25 +65,27 @@ TEST_F(OnlinePaymentsSetUp, TheCardsButtonOpensThePortalPageWhereTheAddressIsSav
     })) << notice().toStdString();
 
     click(u"settingsBack"_s);
-    QuoteDepositPaymentLinkActions *actions = nullptr;
-    ASSERT_TRUE(testsupport::waitUntil([&] {
-        actions = shown<QuoteDepositPaymentLinkActions>(u"quoteDepositPaymentLinkActions"_s);
-        return location() == u"/quotes/detail/"_s + quoteId && actions;
-    })) << "the card reads the quote again and offers its link; at "
-        << location().toStdString();
-    // The link is the one the stand-in gives the quote now that the portal has an address.
+    // The link is the one the stand-in gives the quote now that the portal has an address. The
+    // card is made again at each read of the quote: it is looked up afresh each time.
     const Json stored = fetchQuote().value("deposit_payment_url", Json());
     ASSERT_TRUE(stored.is_string());
-    EXPECT_EQ(actions->link(), QString::fromStdString(stored.get<std::string>()));
-    EXPECT_EQ(actions->link(),
-        u"https://smith-cabinets.torvanel.com/quotes/"_s + quoteId + u"/deposit"_s);
+    const QString link = QString::fromStdString(stored.get<std::string>());
+    EXPECT_EQ(link, u"https://smith-cabinets.torvanel.com/quotes/"_s + quoteId + u"/deposit"_s);
+    const auto shownLink = [this] {
+        auto *actions = shown<QuoteDepositPaymentLinkActions>(u"quoteDepositPaymentLinkActions"_s);
+        return actions ? actions->link() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return location() == u"/quotes/detail/"_s + quoteId && shownLink() == link;
+    })) << "the card reads the quote again and offers its link; at "
+        << location().toStdString();
     EXPECT_FALSE(shown<QWidget>(u"onlinePaymentsNotConfigured"_s));
     EXPECT_TRUE(shown<ui::Button>(u"copyDepositPaymentLink"_s)->isEnabled());
     EXPECT_TRUE(shown<ui::Button>(u"openDepositPaymentLink"_s)->isEnabled());
     renderSettled(u"deposit-card-payment-link-1280"_s);
 
     QTest::mouseClick(shown<ui::Button>(u"copyDepositPaymentLink"_s), Qt::LeftButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), actions->link());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
     EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"Link copied!"_s; }))
         << notice().toStdString();
 }
