@@ -310,6 +310,9 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
     for (const QuickBooksMappings::Keys &kind : QuickBooksMappings::kinds()) {
         const QString list = u"/quickbooks/mappings/"_s + QString::fromLatin1(kind.path);
         const QString path = QString::fromLatin1(kind.path);
+        std::vector<std::string> changed { kind.resource };
+        if (kind.marked)
+            changed.emplace_back(kind.marked);
         rows.push_back(answer("GET", list, need(kReadQuickBooks),
             [this, company, path](const SignedInCall &call, const PathMatch &) {
                 return _quickBooksMappings.list(company(call), path);
@@ -320,13 +323,13 @@ std::vector<Route<SignedInCall>> Api::accountingRoutes()
                     company(call), path, parseRequiredBody(call.request.body));
             })
                            .takes(quickBooksMappingBody(kind.localKey, kind.pretendKey))
-                           .changing({ kind.resource }));
+                           .changing(changed));
         rows.push_back(answer("DELETE", list + u"/:id"_s, need(kManageQuickBooks),
             [this, company, path](const SignedInCall &call, const PathMatch &mapping) {
                 return _quickBooksMappings.remove(company(call), path, requireId(mapping));
             })
                            .takes(BodyShape::none())
-                           .changing({ kind.resource }));
+                           .changing(changed));
     }
     // A record's own QuickBooks export, answered as the record is read.
     const std::vector<std::string> orderExport { "orders", "quickbooks-document-mappings",

@@ -39,6 +39,8 @@ struct QuickBooksMappingKind {
     const char *resource;
     const char *linked = nullptr;
     Json (*shownOf)(const Json &) = nullptr;
+    // The local record's member that names its QuickBooks record, kept with the mapping.
+    const char *localMark = nullptr;
 };
 
 const QuickBooksMappingKind kQuickBooksMappingKinds[] {
@@ -53,7 +55,8 @@ const QuickBooksMappingKind kQuickBooksMappingKinds[] {
     { "invoices", QuickBooksBooks::kInvoices, "local_order_id", "orders", "order_id",
         "quickbooks_invoice_id", "doc_number", "quickbooks-document-mappings" },
     { "payments", QuickBooksBooks::kPayments, "local_payment_id", "payments", "payment_id",
-        "quickbooks_payment_id", "customer_name", "quickbooks-document-mappings" },
+        "quickbooks_payment_id", "customer_name", "quickbooks-document-mappings", nullptr, nullptr,
+        "quickbooks_payment_id" },
     { "payment-methods", QuickBooksBooks::kPaymentMethods, "local_payment_method_id",
         "payment-methods", "payment_method_id", "quickbooks_payment_method_id", "name",
         "quickbooks-payment-method-links" },
@@ -116,7 +119,8 @@ std::vector<QuickBooksMappings::Keys> QuickBooksMappings::kinds()
 {
     std::vector<Keys> keys;
     for (const QuickBooksMappingKind &kind : kQuickBooksMappingKinds)
-        keys.push_back({ kind.path, kind.localKey, kind.pretendKey, kind.resource });
+        keys.push_back({ kind.path, kind.localKey, kind.pretendKey, kind.resource,
+            kind.localMark ? kind.local : nullptr });
     return keys;
 }
 
@@ -153,6 +157,10 @@ Response QuickBooksMappings::create(std::int64_t companyId, const QString &path,
             409, "already_mapped", "This record is mapped already; remove its mapping first.");
     const Json linked
         = _books.change(companyId, kind.pretend, *pretendId, Json { { kind.linkKey, local } });
+    // A payment linked so is known linked here too, as one exported is.
+    if (kind.localMark)
+        _records.update(mappedLocalScope(companyId, kind), *localId,
+            Json { { kind.localMark, std::to_string(*pretendId) } });
     return Response::ok(mappingRowOf(_records, companyId, kind, linked), 201);
 }
 
@@ -163,6 +171,11 @@ Response QuickBooksMappings::remove(std::int64_t companyId, const QString &path,
     if (!pretend || (*pretend).value(kind.linkKey, Json()).is_null())
         throw ApiError::notFound();
     _books.change(companyId, kind.pretend, id, Json { { kind.linkKey, nullptr } });
+    if (kind.localMark) {
+        if (const auto local = idOf(*pretend, kind.linkKey))
+            _records.update(
+                mappedLocalScope(companyId, kind), *local, Json { { kind.localMark, nullptr } });
+    }
     return Response::ok(Json { { "deleted", true } });
 }
 

@@ -29,6 +29,8 @@ public:
         const char *localKey;
         const char *pretendKey;
         const char *resource;
+        /// What the mapping marks on its local record as well, when it does ("payments").
+        const char *marked = nullptr;
     };
     static std::vector<Keys> kinds();
     /// GET /quickbooks/mappings/{kind}.

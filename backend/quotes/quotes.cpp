@@ -4,6 +4,7 @@
 #include "backend/billing/job_money.h"
 #include "backend/billing/money_words.h"
 #include "backend/billing/payments.h"
+#include "backend/company/portal_address.h"
 #include "backend/projects/stage_automation.h"
 #include "backend/quotes/orders.h"
 #include "backend/quotes/quote_figures.h"
@@ -95,6 +96,21 @@ void requireCurrencyCode(const Json &fields)
         throw refusal("currency", "The currency must be a code of three capital letters.");
 }
 
+// Where the client pays the deposit online: the quote's page on the company's client portal, while
+// the quote still awaits its deposit and the company has a portal address.
+Json depositPaymentUrlOf(Database &db, std::int64_t companyId, const Json &quote)
+{
+    const std::string status = textOf(quote, "status");
+    const Json due = quote.value("deposit_due", Json());
+    if (status == "superseded" || status == "rejected" || flagOf(quote, "deposit_paid")
+        || !due.is_number() || due.get<double>() <= 0)
+        return nullptr;
+    const std::string portal = portalAddress(db, companyId);
+    if (portal.empty())
+        return nullptr;
+    return portal + "/quotes/" + std::to_string(recordId(quote)) + "/deposit";
+}
+
 } // namespace
 
 Response Quotes::setFollowUpsStopped(
@@ -135,6 +151,7 @@ Response Quotes::detail(const Session &session, const QString &quoteId)
         quote[related] = recordsWhere(_records, scopeOf(companyId, related), "quote_id", idText);
     quote["payments"] = paymentsOfQuote(_records, companyId, *id);
     quote["deposit_due"] = depositDueOf(_records, companyId, quote);
+    quote["deposit_payment_url"] = depositPaymentUrlOf(_db, companyId, quote);
     // A payment is stored with its payment_method; the quote lists it by its method.
     for (Json &payment : quote["payments"])
         payment["method"] = payment.value("payment_method", Json("cash"));

@@ -88,6 +88,11 @@ std::string companyPhone(Database &db, std::int64_t companyId)
     return companyRecordText(db, companyId, "$.phone");
 }
 
+std::string companySubdomain(Database &db, std::int64_t companyId)
+{
+    return companyRecordText(db, companyId, "$.subdomain");
+}
+
 std::string companyLogo(Database &db, std::int64_t companyId)
 {
     const std::string uploaded = companyRecordText(db, companyId, "$.logo_url");

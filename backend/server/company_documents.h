@@ -25,6 +25,8 @@ std::string companyName(Database &db, std::int64_t companyId);
 std::string companyEmail(Database &db, std::int64_t companyId);
 /// The company's phone number as stored; empty when it has none.
 std::string companyPhone(Database &db, std::int64_t companyId);
+/// The subdomain the company chose for its client portal; empty while it has none.
+std::string companySubdomain(Database &db, std::int64_t companyId);
 /// The address of the company's logo as stored (the picture uploaded, else the one named);
 /// empty when it has none.
 std::string companyLogo(Database &db, std::int64_t companyId);

@@ -116,6 +116,33 @@ TEST_F(QuickBooksPaymentLinks, APaymentGoesOnceAndIsOfferedItsCustomersPayments)
     EXPECT_NE(row.dump().find("212.35"), std::string::npos) << row.dump();
 }
 
+// A payment recorded here and linked to one offered from QuickBooks is known linked on its own
+// record, as an exported one is, until the link is removed.
+TEST_F(QuickBooksPaymentLinks, ALinkedPaymentCarriesItsQuickBooksPaymentUntilUnlinked)
+{
+    const Reply recorded = post(u"/payments"_s,
+        Json { { "invoice_id", invoice.toStdString() }, { "amount", 500 },
+            { "payment_method", "check" }, { "payment_date", "2027-03-01" } });
+    ASSERT_EQ(recorded.status, 201) << recorded.bytes.toStdString();
+    const std::string id = text(recorded.data()["id"]);
+    const QString payment = u"/payments/"_s + QString::fromStdString(id);
+    const auto harbor = candidateOf(candidatesOf(payment), "Harbor View Condos", 500);
+    ASSERT_TRUE(harbor.has_value());
+    const Reply linked = post(u"/quickbooks/mappings/payments"_s,
+        Json { { "payment_id", id },
+            { "quickbooks_payment_id", (*harbor)["quickbooks_payment_id"] } });
+    ASSERT_EQ(linked.status, 201) << linked.bytes.toStdString();
+    EXPECT_EQ(text(get(payment).data().value("quickbooks_payment_id", Json())),
+        text((*harbor)["quickbooks_payment_id"]));
+
+    const Reply unlinked = backend.json("DELETE",
+        u"/quickbooks/mappings/payments/"_s
+            + QString::fromStdString(text((*harbor)["quickbooks_payment_id"])),
+        Json::object(), ann);
+    ASSERT_EQ(unlinked.status, 200) << unlinked.bytes.toStdString();
+    EXPECT_TRUE(get(payment).data().value("quickbooks_payment_id", Json()).is_null());
+}
+
 // Each path asks its right first, and reaches only the company's records.
 TEST_F(QuickBooksPaymentLinks, EachPathAsksItsRightAndKeepsToTheCompany)
 {

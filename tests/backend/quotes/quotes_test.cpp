@@ -434,6 +434,30 @@ INSTANTIATE_TEST_SUITE_P(Backend, QuoteDeposit,
         DepositCase { "noDate", deposit(300, "cash", nullptr), 422, "payment_date" }),
     [](const auto &info) { return std::string(info.param.name); });
 
+// The client pays an awaited deposit on the company's portal, once the portal has an address.
+TEST(QuoteDepositLink, IsThePortalsPageOfTheQuoteWhileTheDepositIsAwaited)
+{
+    SalesShop shop;
+    const QString id = shop.quote(
+        Json { { "total", 2437.5 }, { "deposit_required", true }, { "deposit_percentage", 30 } });
+    const auto linkOf = [&] { return shop.quoteRecord(id).value("deposit_payment_url", Json()); };
+    EXPECT_EQ(linkOf(), Json()) << "no portal address yet";
+
+    const Reply named = shop.backend.json("PUT", u"/companies/"_s + shop.companyOf(shop.ann),
+        Json { { "subdomain", "smith-cabinets" } }, shop.ann);
+    ASSERT_EQ(named.status, 200) << named.bytes.toStdString();
+    const std::string link
+        = "https://smith-cabinets.torvanel.com/quotes/" + id.toStdString() + "/deposit";
+    EXPECT_EQ(linkOf(), link);
+    ASSERT_EQ(shop.quoteAction(id, "record-deposit", deposit(300.25)).status, 200);
+    EXPECT_EQ(linkOf(), link) << "part of the deposit is still to pay";
+    ASSERT_EQ(shop.quoteAction(id, "record-deposit", deposit(431)).status, 200);
+    EXPECT_EQ(linkOf(), Json()) << "the deposit is paid";
+
+    const QString noDeposit = shop.quote(Json { { "total", 900 } });
+    EXPECT_EQ(shop.quoteRecord(noDeposit).value("deposit_payment_url", Json()), Json());
+}
+
 struct DepositTermsCase {
     const char *name;
     Json change; // the quote's terms after 300 of its deposit of 500 was paid

@@ -67,7 +67,7 @@ const ApiRow quickBooksMappingsEstimates { { "GET", "POST" }, u"/quickbooks/mapp
 const ApiRow quickBooksMappingsInvoices { { "GET", "POST" }, u"/quickbooks/mappings/invoices"_s,
     { res::quickBooksDocumentMappings } };
 const ApiRow quickBooksMappingsPayments { { "GET", "POST" }, u"/quickbooks/mappings/payments"_s,
-    { res::quickBooksDocumentMappings } };
+    { res::quickBooksDocumentMappings, res::payments } };
 const ApiRow quickBooksMappingsPaymentMethods { { "GET", "POST" },
     u"/quickbooks/mappings/payment-methods"_s, { res::quickBooksPaymentMethodLinks } };
 const ApiRow quickBooksMappingsTaxRates { { "GET", "POST" }, u"/quickbooks/mappings/tax-rates"_s,

@@ -411,7 +411,8 @@ QCoro::Task<void> PaymentDetailSheet::recordDeposit()
 {
     QPointer<PaymentDetailSheet> self(this);
     const ManualDepositRequest request { .quoteId = _payment.quoteId.value_or(QString()),
-        .requestedAmount = _payment.amount };
+        .requestedAmount = _payment.amount,
+        .currency = _payment.currency.value_or(QString()) };
     auto recording = showRecordManualDepositDialog(this, _scope, request);
     const bool recorded = co_await std::move(recording);
     if (!self || !recorded)

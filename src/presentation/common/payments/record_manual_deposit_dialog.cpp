@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,10 +83,11 @@ RecordManualDepositDialog::RecordManualDepositDialog(
 void RecordManualDepositDialog::buildFields()
 {
     auto *content = new QWidget(this);
-    content->setMinimumWidth(kContentWidth);
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(ui::theme().spacing.md);
+    // 460 wide where the window has room; narrower in a narrow window, never past its edge.
+    layout->addItem(new QSpacerItem(kContentWidth, 0, QSizePolicy::Preferred, QSizePolicy::Fixed));
 
     auto *helper = new QLabel(texts::recordManualDepositHelper(_l10n), content);
     helper->setWordWrap(true);
@@ -101,11 +103,13 @@ void RecordManualDepositDialog::buildFields()
         layout->addWidget(number);
     }
 
-    const DisplayCurrency currency
-        = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
+    const std::optional<UserSettings> settings = _scope.read(userSettingsProvider).valueOrNull();
+    const DisplayCurrency currency = displayCurrencyOf(settings);
+    // The deposit is money of the quote: its symbol and the amount asked are in its currency.
+    const DisplayCurrency quoteCurrency = displayCurrencyOf(settings, _request.currency);
     _amount->setObjectName(u"manualDepositAmount"_s);
     _amount->setPrefixIcon(u"payments"_s);
-    _amount->setPrefixText(currency.symbol + u' ');
+    _amount->setPrefixText(quoteCurrency.symbol + u' ');
     _amount->setEditorFontChange([](QFont font) {
         // The theme sizes its fonts in pixels, where a point size reads -1.
         if (font.pixelSize() > 0)
@@ -122,8 +126,8 @@ void RecordManualDepositDialog::buildFields()
         _amount->lineEdit(), { std::make_shared<CurrencyInputFormatter>(currency.code) });
     binding->setTextAsIs(CurrencyInputFormatter::format(currency.code, _request.requestedAmount));
     if (_request.requestedAmount > 0)
-        _amount->setHelperText(
-            texts::recordManualDepositRequested(_l10n, currency.format(_request.requestedAmount)));
+        _amount->setHelperText(texts::recordManualDepositRequested(
+            _l10n, quoteCurrency.format(_request.requestedAmount)));
     connect(_amount, &ui::TextField::textChanged, this, &RecordManualDepositDialog::updateState);
     layout->addWidget(_amount);
 

@@ -30,6 +30,8 @@ struct ManualDepositRequest {
     QString quoteId;
     double requestedAmount = 0;
     std::optional<QString> quoteNumber;
+    /// The quote's currency, in which the deposit is asked and paid; the user's when empty.
+    QString currency;
 };
 
 /// Records a deposit the client paid outside the system, by one of the company's own payment

@@ -15,6 +15,8 @@
 #include <QResizeEvent>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -46,6 +48,10 @@ QuoteDepositPaymentLinkActions::QuoteDepositPaymentLinkActions(
     }
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(ui::theme().spacing.sm);
+    // The pair asks no more room than one button: stacked, it fits wherever one does, so that a
+    // language with long labels never widens the page.
+    _layout->setSizeConstraint(QLayout::SetNoConstraint);
+    setMinimumWidth(std::max(_copy->minimumSizeHint().width(), _open->minimumSizeHint().width()));
     connect(_copy, &ui::Button::clicked, this, &QuoteDepositPaymentLinkActions::copyLink);
     connect(_open, &ui::Button::clicked, this, &QuoteDepositPaymentLinkActions::openLink);
 }
@@ -57,8 +63,12 @@ bool QuoteDepositPaymentLinkActions::isStacked() const
 
 void QuoteDepositPaymentLinkActions::resizeEvent(QResizeEvent *event)
 {
-    _layout->setDirection(event->size().width() >= kSideBySideFrom ? QBoxLayout::LeftToRight
-                                                                   : QBoxLayout::TopToBottom);
+    // Side by side from 400 on, while both labels fit there whole.
+    const int width = event->size().width();
+    const int pair
+        = _copy->minimumSizeHint().width() + _layout->spacing() + _open->minimumSizeHint().width();
+    _layout->setDirection(width >= kSideBySideFrom && width >= pair ? QBoxLayout::LeftToRight
+                                                                    : QBoxLayout::TopToBottom);
     QWidget::resizeEvent(event);
 }
 

@@ -10,7 +10,8 @@ class Button;
 }
 
 /// The two buttons that copy the client's deposit payment link and open it in the browser;
-/// side by side from 400 px on, stacked below. Both are disabled without a link.
+/// side by side from 400 px on while both labels fit, stacked otherwise. Both are disabled
+/// without a link.
 class QuoteDepositPaymentLinkActions : public QWidget {
     Q_OBJECT
 public:

@@ -18,7 +18,6 @@
 #include "presentation/common/payments/payment_link_pickers.h"
 #include "presentation/common/quickbooks/state/quickbooks_connection_provider.h"
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
-#include "presentation/common/quotes/quote_lookups_provider.h"
 #include "presentation/common/quotes/record_quote_manual_deposit.h"
 #include "presentation/common/session/signed_in_right.h"
 #include "presentation/common/settings/user_settings_provider.h"
@@ -131,8 +130,9 @@ void QuoteDepositPendingCard::addHeader()
     keepMutedText(description);
     column->addWidget(description);
     if (_options.showAmount && _options.depositAmount > 0) {
+        // In the quote's own money, as its page and its PDF write it.
         const DisplayCurrency currency
-            = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull());
+            = displayCurrencyOf(_scope.read(userSettingsProvider).valueOrNull(), _options.currency);
         auto *amount = new QLabel(
             texts::sortByAmount(l10n) + u": "_s + currency.format(_options.depositAmount), header);
         amount->setObjectName(u"depositPendingAmount"_s);
@@ -191,12 +191,11 @@ void QuoteDepositPendingCard::linkQbPayment()
         return;
     QPointer<QuoteDepositPendingCard> self(this);
     runForOwner(this,
-        [self, &scope = _scope, paymentId = *_options.depositPaymentId,
-            quoteId = _options.quoteId]() -> QCoro::Task<void> {
+        [self, &scope = _scope, paymentId = *_options.depositPaymentId]() -> QCoro::Task<void> {
+            // The link marks the payment: the quote's and the order's pages, which read their
+            // payments, are read again by the write's notice.
             auto picking = showLinkQbPaymentPicker(self, scope, paymentId);
-            // Kept: the mapping's path names neither the quote nor its payment.
-            if (co_await std::move(picking))
-                scope.invalidate(quoteDetailProvider(quoteId));
+            co_await std::move(picking);
         });
 }
 

@@ -34,7 +34,8 @@ QCoro::Task<QList<Quote>> loadQuotesList(state::Ref &ref, QuotesListKey key)
 
 QCoro::Task<Quote> loadQuoteDetail(state::Ref &ref, QString quoteId)
 {
-    ref.reads({ backendresource::quotes, backendresource::payments });
+    // The deposit's payment link is the company's portal address.
+    ref.reads({ backendresource::quotes, backendresource::payments, backendresource::company });
     const auto repository = ref.watch(crmRepositoryProvider);
     const ReviewMoments reviewMoments(ref);
     Quote quote = co_await repository->getQuote(quoteId);

@@ -16,7 +16,8 @@ QCoro::Task<bool> recordQuoteManualDeposit(
     QPointer<QWidget> context(contextWidget);
     ManualDepositRequest request { .quoteId = target.quoteId,
         .requestedAmount = target.depositAmount,
-        .quoteNumber = target.quoteNumber };
+        .quoteNumber = target.quoteNumber,
+        .currency = target.currency };
     auto dialog = showRecordManualDepositDialog(context, scope, std::move(request));
     const bool recorded = co_await std::move(dialog);
     if (!recorded || !context)

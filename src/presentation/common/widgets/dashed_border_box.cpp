@@ -22,16 +22,23 @@ DashedBorderBox::DashedBorderBox(QWidget *child, QColor color, QWidget *parent)
     box->addWidget(child);
 }
 
-void DashedBorderBox::paintEvent(QPaintEvent *)
+void paintDashedOutline(QPainter &painter, const QRectF &rect, const QColor &color)
 {
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(_color, 1);
+    QPen pen(color, 1);
     // Dashes of 4 and gaps of 4, from the start of the outline.
     pen.setDashPattern({ kDashLength, kDashLength });
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kDashCorner, kDashCorner);
+    outline.addRoundedRect(rect, kDashCorner, kDashCorner);
     painter.drawPath(outline);
+    painter.restore();
+}
+
+void DashedBorderBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintDashedOutline(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), _color);
 }

@@ -120,7 +120,8 @@ TEST(ApiTableChanges, AWritesPathNamesWhatItChanged)
             { res::clients, res::quickBooksCustomerMappings } },
         { "/quickbooks/mappings/products/30", { res::quickBooksProductMappings } },
         { "/quickbooks/mappings/estimates", { res::quickBooksDocumentMappings } },
-        { "/quickbooks/mappings/payments", { res::quickBooksDocumentMappings } },
+        // A payment linked so is marked linked on its own record.
+        { "/quickbooks/mappings/payments", { res::quickBooksDocumentMappings, res::payments } },
         { "/quickbooks/mappings/payment-methods/2", { res::quickBooksPaymentMethodLinks } },
         // A tax rate's link shows on the tax rates page; the import also makes the missing rates.
         { "/quickbooks/mappings/tax-rates/4", { res::quickBooksTaxRateLinks } },

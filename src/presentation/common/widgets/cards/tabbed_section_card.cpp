@@ -91,6 +91,8 @@ void TabbedSectionCard::rebuild()
     // Each segment shows its tab's icon alone, named on hovering it.
     for (const TabbedSectionTab &each : _tabs)
         segments->addSegment(QString(), each.icon, each.label);
+    // The chosen segment keeps its icon: a check mark in its place would hide which tab it is.
+    segments->setShowsSelectedIcon(false);
     segments->setSelected({ _selected });
     connect(
         segments, &ui::SegmentedButton::selectionChanged, this, [this](const QSet<int> &chosen) {
@@ -121,6 +123,10 @@ void TabbedSectionCard::rebuild()
         strip->setFrameShape(QFrame::NoFrame);
         strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         strip->setWidget(segments);
+        // The strip shows the card's own surface around the segments (a scroll area's widget
+        // fills its background unless told otherwise).
+        strip->viewport()->setAutoFillBackground(false);
+        segments->setAutoFillBackground(false);
         strip->setFixedHeight(segments->sizeHint().height() + 4);
         column->addWidget(strip);
         options.trailing = tab.trailing;

@@ -322,7 +322,8 @@ QWidget *PaymentDetailScreen::actionsSection(const Payment &payment)
 QCoro::Task<void> PaymentDetailScreen::recordDeposit(Payment payment)
 {
     const ManualDepositRequest request { .quoteId = payment.quoteId.value_or(QString()),
-        .requestedAmount = payment.amount };
+        .requestedAmount = payment.amount,
+        .currency = payment.currency.value_or(QString()) };
     auto recording = showRecordManualDepositDialog(this, _scope, request);
     co_await std::move(recording);
 }

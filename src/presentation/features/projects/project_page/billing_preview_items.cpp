@@ -13,6 +13,7 @@
 #include "l10n/texts/commissions_invoice_documents.h"
 #include "l10n/texts/common_labels.h"
 #include "l10n/texts/quote_form_list_stage_move.h"
+#include "presentation/common/widgets/dashed_border_box.h"
 
 #include "ui/icons.h"
 #include "ui/theme.h"
@@ -351,11 +352,8 @@ void BillingSlotView::paintEvent(QPaintEvent *)
     const bool active = isEnabled();
     const QRectF outline
         = QRectF(rect()).adjusted(0.5, theme.spacing.xs + 0.5, -0.5, -theme.spacing.xs - 0.5);
-    QPen dashed(ui::withAlpha(theme.colors.outlineVariant, active ? 1.0 : kFadedOutline), 1);
-    dashed.setDashPattern({ 4, 4 });
-    painter.setPen(dashed);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(outline, kItemRadius, kItemRadius);
+    paintDashedOutline(
+        painter, outline, ui::withAlpha(theme.colors.outlineVariant, active ? 1.0 : kFadedOutline));
     const QColor ink = ui::withAlpha(theme.colors.onSurfaceVariant, active ? 1.0 : kFadedText);
     const QRect inner = outline.toRect().adjusted(
         theme.spacing.sm, theme.spacing.sm, -theme.spacing.sm, -theme.spacing.sm);

@@ -9,7 +9,9 @@
 
 #include "core/theme/app_theme.h"
 #include "plugins/url_launcher.h"
+#include "ui/bottom_sheet.h"
 #include "ui/buttons/chip.h"
+#include "ui/list_tile.h"
 #include "ui/snack_bar.h"
 #include "ui/theme_controller.h"
 
@@ -26,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +296,45 @@ TEST_F(EmailActions, AMailProgramThatDoesNotOpenShowsAnError)
     const QList<ui::SnackBar *> bars = window.findChildren<ui::SnackBar *>();
     ASSERT_EQ(bars.size(), 1);
     EXPECT_EQ(bars.first()->message(), u"Could not open email"_s);
+}
+
+// The sheet itself, clicked as a user clicks it; drawn in a window of 1280 and of 500.
+TEST_F(EmailActions, TheSheetAnswersTheTileClicked)
+{
+    // The application's look, as the sheet shows in the program.
+    testsupport::applyAppTheme(false);
+    struct Click {
+        int width;
+        EmailTarget picked;
+        const char *tile;
+    };
+    for (const Click &c : { Click { 1280, EmailTarget::composer, "emailComposeTile" },
+             Click { 500, EmailTarget::mailApp, "emailMailAppTile" } }) {
+        const int width = c.width;
+        const char *tile = c.tile;
+        const EmailTarget picked = c.picked;
+        window.resize(width, 760);
+        window.show();
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&, width, tile] {
+            auto *sheet = window.findChild<ui::BottomSheet *>(u"emailActionSheet"_s);
+            if (!sheet || !sheet->isVisible())
+                return;
+            poll.stop();
+            testsupport::runQueuedWork();
+            EXPECT_TRUE(sheet->grab().save(testsupport::renderFolder()
+                + u"/email-actions-%1.png"_s.arg(width == 500 ? u"narrow"_s : u"1280"_s)));
+            const QStringList unreadable = testsupport::unreadableTexts(sheet);
+            EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
+            auto *chosen = sheet->findChild<ui::ListTile *>(QString::fromLatin1(tile));
+            ASSERT_TRUE(chosen);
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        });
+        poll.start();
+        EXPECT_EQ(chooseEmailTarget(&window, u"ana@client.example"_s), std::optional(picked));
+    }
+    ui::applyTheme(ui::Theme::light());
 }
 
 } // namespace emailcontenttest

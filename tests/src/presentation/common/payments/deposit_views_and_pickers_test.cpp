@@ -1,6 +1,9 @@
+#include "presentation/common/orders/orders_provider.h"
 #include "presentation/common/payments/delete_payment_dialog.h"
+#include "presentation/common/payments/methods/payment_methods_notifier.h"
 #include "presentation/common/payments/payment_choice_dialog.h"
 #include "presentation/common/payments/payment_link_pickers.h"
+#include "presentation/common/payments/record_manual_deposit_dialog.h"
 #include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
 #include "presentation/common/quotes/quote_deposit_payment_tile.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
@@ -17,6 +20,7 @@
 #include "ui/buttons/checkbox.h"
 #include "ui/dialog.h"
 #include "ui/snack_bar.h"
+#include "ui/text_field.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -194,7 +198,10 @@ TEST_F(DepositViews, LinkActionsStackBelow400AndAreDisabledWithoutALink)
     withLink.resize(399, 100);
     withLink.show();
     EXPECT_TRUE(withLink.isStacked());
-    withLink.resize(400, 100);
+    // From 400 on, side by side once both labels fit whole: in English a few pixels more.
+    withLink.resize(405, 100);
+    EXPECT_TRUE(withLink.isStacked()) << "a label would be cut";
+    withLink.resize(420, 100);
     EXPECT_FALSE(withLink.isStacked());
     EXPECT_TRUE(withLink.findChild<ui::Button *>(u"openDepositPaymentLink"_s)->isEnabled());
 
@@ -237,26 +244,35 @@ TEST_F(DepositViews, PendingCardWithoutUrlOrQuickBooksOffersTheSetUp)
     EXPECT_FALSE(card.findChild<QuoteDepositPaymentLinkActions *>());
 }
 
-TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuote)
+TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuoteAndItsOrder)
 {
     container.overrideWith(quickBooksConnectionProvider,
         [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
             co_return QuickBooksConnection {};
         });
-    const auto detail = quoteDetailProvider(u"q1"_s);
-    auto keep = container.listen(detail, [](const auto &, const auto &) {});
+    answer("GET", u"/orders/o1"_s, Json { { "id", "o1" }, { "quote_id", "q1" } });
+    auto keepQuote
+        = container.listen(quoteDetailProvider(u"q1"_s), [](const auto &, const auto &) {});
+    auto keepOrder
+        = container.listen(orderDetailProvider(u"o1"_s), [](const auto &, const auto &) {});
+    // The order page's card: the order's page shows what the link changed without its poll.
     QuoteDepositPendingCard card(container,
         { .quoteId = u"q1"_s,
             .depositAmount = 300,
             .currency = u"USD"_s,
             .quoteNumber = u"Q-1"_s,
+            .orderId = u"o1"_s,
             .depositPaymentId = u"d1"_s,
-            .showPaymentLink = false },
+            .showAmount = true,
+            .showPaymentLink = false,
+            .asCard = true },
         &window);
     card.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return card.quickBooksButton()->isVisible(); }))
         << "an inactive connection still offers the link";
-    testsupport::waitUntil([&] { return countOf("GET", u"/quotes/q1"_s) == 1; });
+    testsupport::waitUntil([&] {
+        return countOf("GET", u"/quotes/q1"_s) == 1 && countOf("GET", u"/orders/o1"_s) == 1;
+    });
 
     answer("GET", u"/payments/d1/quickbooks/candidate-payments"_s,
         Json::array({ { { "quickbooks_payment_id", "qb-1" }, { "amount", 300 } } }));
@@ -268,7 +284,59 @@ TEST_F(DepositViews, LinkingTheDepositToQuickBooksReloadsTheQuote)
             dialog->findChild<QAbstractButton *>(u"paymentChoice_0"_s), Qt::LeftButton);
     });
     QTest::mouseClick(card.quickBooksButton(), Qt::LeftButton);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return countOf("GET", u"/quotes/q1"_s) == 2; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        return countOf("GET", u"/quotes/q1"_s) == 2 && countOf("GET", u"/orders/o1"_s) == 2;
+    })) << "quote read "
+        << countOf("GET", u"/quotes/q1"_s) << ", order read " << countOf("GET", u"/orders/o1"_s);
+}
+
+// A deposit recorded by hand: refused, the dialog stays with what was typed; recorded, blank
+// texts are left out and no QuickBooks export is asked without a connection.
+TEST_F(DepositViews, ManualDepositKeepsItsInputOnARefusalAndSendsOnlyWhatWasTyped)
+{
+    container.overrideWith(quickBooksConnectionProvider,
+        [](state::Ref &) -> QCoro::Task<std::optional<QuickBooksConnection>> {
+            co_return std::nullopt;
+        });
+    container.overrideWith(
+        activePaymentMethodsProvider, [](state::Ref &) -> QCoro::Task<QList<PaymentMethod>> {
+            PaymentMethod check;
+            check.id = u"3"_s;
+            check.name = u"Check"_s;
+            co_return QList<PaymentMethod> { check };
+        });
+    const QString path = u"/quotes/q1/record-deposit"_s;
+    refuse("POST", path, 422, "The amount is above what is still due of the deposit.");
+    auto task = showRecordManualDepositDialog(&window, container,
+        { .quoteId = u"q1"_s, .requestedAmount = 567.25, .currency = u"USD"_s });
+    RecordManualDepositDialog *dialog = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        dialog = window.findChild<RecordManualDepositDialog *>();
+        return dialog && dialog->isVisible() && dialog->deposit().has_value();
+    })) << "the first of the company's methods is chosen by itself";
+    auto *record = dialog->findChild<ui::Button *>(u"manualDepositRecord"_s);
+    auto *reference = dialog->findChild<ui::TextField *>(u"manualDepositReference"_s);
+    QTest::keyClicks(reference->lineEdit(), u"   "_s);
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(
+        testsupport::waitUntil([&] { return countOf("POST", path) == 1 && record->isEnabled(); }));
+    EXPECT_TRUE(dialog->isVisible()) << "a refusal keeps the dialog";
+    EXPECT_EQ(reference->text(), u"   "_s);
+    EXPECT_EQ(snackText(), u"The amount is above what is still due of the deposit."_s);
+
+    answer("POST", path,
+        Json { { "quote", { { "id", "q1" }, { "company_id", "5" }, { "project_id", "9" } } } });
+    QTest::mouseClick(record, Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return countOf("POST", path) == 2; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !dialog->isVisible(); }))
+        << snackText().toStdString();
+    EXPECT_TRUE(testsupport::awaitTask(std::move(task)));
+    const Json sent = server.requests().last().json();
+    EXPECT_EQ(sent["amount"], 567.25);
+    EXPECT_EQ(sent["payment_method"], "Check");
+    EXPECT_EQ(sent["export_quickbooks"], false);
+    EXPECT_FALSE(sent.contains("reference_number"));
+    EXPECT_FALSE(sent.contains("notes"));
 }
 
 struct DeleteCase {

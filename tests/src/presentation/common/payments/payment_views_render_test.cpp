@@ -19,6 +19,7 @@
 #include "presentation/common/quickbooks/quickbooks_check_badge.h"
 #include "presentation/common/quickbooks/quickbooks_check_summary.h"
 #include "presentation/common/quickbooks/quickbooks_only_section.h"
+#include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
 #include "presentation/common/quotes/quote_deposit_payment_tile.h"
 #include "presentation/common/quotes/quote_deposit_pending_card.h"
 #include "presentation/common/widgets/cards/card_preview.h"
@@ -33,6 +34,7 @@
 
 #include "support/render_folder.h"
 #include "support/text_contrast.h"
+#include "support/wait.h"
 
 #include "../../../core/theme/app_theme_for_tests.h"
 #include "ui/bottom_sheet.h"
@@ -120,6 +122,14 @@ protected:
         EXPECT_TRUE(unreadable.isEmpty()) << what.toStdString() << "\n"
                                           << unreadable.join(u'\n').toStdString();
     }
+    // The field as a form holds it: the pick becomes its value, with its settings button.
+    PaymentMethodSelectorField *ownedSelector(QWidget *parent)
+    {
+        auto *selector = new PaymentMethodSelectorField(container, parent);
+        selector->setOnChanged([selector](const PaymentMethod &m) { selector->setValue(m); });
+        selector->setOnManage([] {});
+        return selector;
+    }
     void settle(QWidget *widget)
     {
         widget->show();
@@ -145,9 +155,7 @@ TEST_P(PaymentRender, DepositViewsBadgesAndFields)
     auto *top = new QHBoxLayout;
     top->setSpacing(24);
     auto *fields = new QVBoxLayout;
-    auto *selector = new PaymentMethodSelectorField(container, root.get());
-    selector->setOnChanged([selector](const PaymentMethod &m) { selector->setValue(m); });
-    selector->setOnManage([] {});
+    PaymentMethodSelectorField *selector = ownedSelector(root.get());
     fields->addWidget(selector);
     fields->addWidget(new CardFeeNotice(container, root.get()));
     fields->addWidget(new SurchargeOverrideField(container, std::nullopt, {}, root.get()));
@@ -196,7 +204,7 @@ TEST_P(PaymentRender, DepositViewsBadgesAndFields)
     deposits->addStretch(1);
     top->addLayout(deposits, 1);
     layout->addLayout(top);
-    root->resize(1200, 980);
+    root->resize(1280, 980);
     settle(root.get());
     save(root.get(), u"views"_s);
 
@@ -206,6 +214,66 @@ TEST_P(PaymentRender, DepositViewsBadgesAndFields)
     QApplication::processEvents();
     save(selector->picker(), u"method-picker"_s);
     selector->picker()->reject();
+}
+
+// The same views in a window of 500, one under the other, as a narrow quote or order page shows
+// them: the deposit's link buttons side by side from 400, stacked below.
+TEST_P(PaymentRender, NarrowViews)
+{
+    applyCase();
+    auto root = page();
+    LocalizationScope scope(root.get(), GetParam().locale);
+    auto *layout = new QVBoxLayout(root.get());
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    PaymentMethodSelectorField *selector = ownedSelector(root.get());
+    layout->addWidget(selector);
+    layout->addWidget(new CardFeeNotice(container, root.get()));
+    layout->addWidget(new QuickBooksSyncRow(u"conflict"_s, std::nullopt, false, root.get()));
+    layout->addWidget(new QuoteDepositPendingCard(container,
+        { .quoteId = u"q1"_s,
+            .depositAmount = 1234.5,
+            .currency = u"BRL"_s,
+            .quoteNumber = u"Q-2026-00012"_s,
+            .depositPaymentUrl = u"https://smith-cabinets.torvanel.com/quotes/q1/deposit"_s,
+            .onSendEmail = [] {} },
+        root.get()));
+    QuoteDepositPayment pending;
+    pending.id = u"d1"_s;
+    pending.number = u"PAY-0042"_s;
+    pending.description = u"30% deposit"_s;
+    pending.paymentUrl = u"https://smith-cabinets.torvanel.com/quotes/q1/deposit"_s;
+    layout->addWidget(
+        new QuoteDepositPaymentTile(pending, u"q1"_s, u"R$ 1.234,50"_s, {}, root.get()));
+    auto *narrow = new QWidget(root.get());
+    narrow->setFixedWidth(399);
+    auto *narrowColumn = new QVBoxLayout(narrow);
+    narrowColumn->setContentsMargins(0, 0, 0, 0);
+    narrowColumn->addWidget(new QuoteDepositPaymentLinkActions(
+        u"q1"_s, u"https://smith-cabinets.torvanel.com/quotes/q1/deposit"_s, narrow));
+    layout->addWidget(narrow);
+    auto *card = new CardPreview(root.get());
+    card->setCard(u"5500 0000 0000 0004"_s, u"Ana Souza"_s, u"04"_s, u"2029"_s);
+    layout->addWidget(card);
+    layout->addStretch(1);
+    root->resize(500, 1200);
+    settle(root.get());
+    save(root.get(), u"views-narrow"_s);
+
+    RecordManualDepositDialog deposit(container,
+        { .quoteId = u"q1"_s,
+            .requestedAmount = 1234.5,
+            .quoteNumber = u"Q-2026-00012"_s,
+            .currency = u"BRL"_s },
+        root.get());
+    deposit.open();
+    // The first of the company's methods is chosen by itself once the dialog shows.
+    testsupport::waitUntil([&] { return deposit.deposit().has_value(); });
+    testsupport::runQueuedWork();
+    save(&deposit, u"manual-deposit-narrow"_s);
+    EXPECT_LE(deposit.surface()->geometry().right(), root->width()) << "inside the window";
+    EXPECT_EQ(root->width(), 500) << "no view widens the narrow window, in no language";
+    deposit.reject();
 }
 
 TEST_P(PaymentRender, Dialogs)
@@ -220,6 +288,8 @@ TEST_P(PaymentRender, Dialogs)
         { .quoteId = u"q1"_s, .requestedAmount = 300, .quoteNumber = u"Q-2026-00012"_s },
         root.get());
     deposit.open();
+    // The first of the company's methods is chosen by itself once the dialog shows.
+    testsupport::waitUntil([&] { return deposit.deposit().has_value(); });
     testsupport::runQueuedWork();
     save(&deposit, u"manual-deposit"_s);
     deposit.reject();

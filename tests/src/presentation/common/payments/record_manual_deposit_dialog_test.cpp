@@ -36,6 +36,8 @@ struct AmountCase {
     const char *userLocale;
     const char *userCurrency;
     const char *prefill; // the requested deposit of 1234.50 as the field shows it
+    const char *quoteCurrency;
+    const char *asked; // the amount asked, in the quote's money, as the line under the field says
 };
 
 // A user whose settings carry the case's language and currency, amounts typed as written.
@@ -88,10 +90,15 @@ protected:
 
 TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
 {
-    RecordManualDepositDialog dialog(
-        container, { .quoteId = u"q1"_s, .requestedAmount = 1234.5 }, &window);
+    RecordManualDepositDialog dialog(container,
+        { .quoteId = u"q1"_s,
+            .requestedAmount = 1234.5,
+            .currency = QString::fromLatin1(GetParam().quoteCurrency) },
+        &window);
     auto *amount = dialog.findChild<ui::TextField *>(u"manualDepositAmount"_s);
     EXPECT_EQ(amount->text(), QString::fromUtf8(GetParam().prefill));
+    EXPECT_TRUE(amount->helperText().contains(QString::fromUtf8(GetParam().asked)))
+        << amount->helperText().toStdString();
     // The amount stands out in a larger face than the other fields, once laid out and shown.
     dialog.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return amount->isVisible(); }));
@@ -122,12 +129,13 @@ TEST_P(DepositAmount, ThePrefillReadsBackAfterAnEdit)
 
 INSTANTIATE_TEST_SUITE_P(UserSettings, DepositAmount,
     // The separators are the user's language's, whatever the currency.
-    testing::Values(AmountCase { "enBrl", "en-US", "BRL", "1,234.50" },
-        AmountCase { "enUsd", "en-US", "USD", "1,234.50" },
-        AmountCase { "ptBrl", "pt-BR", "BRL", "1.234,50" },
-        AmountCase { "ptUsd", "pt-BR", "USD", "1.234,50" },
-        AmountCase { "esBrl", "es-ES", "BRL", "1.234,50" },
-        AmountCase { "esUsd", "es-ES", "USD", "1.234,50" }),
+    // The amount asked is the quote's money, a real in a dollar user's dialog included.
+    testing::Values(AmountCase { "enBrl", "en-US", "BRL", "1,234.50", "BRL", "R$1,234.50" },
+        AmountCase { "enUsd", "en-US", "USD", "1,234.50", "BRL", "R$1,234.50" },
+        AmountCase { "ptBrl", "pt-BR", "BRL", "1.234,50", "BRL", "R$\u00A01.234,50" },
+        AmountCase { "ptUsd", "pt-BR", "USD", "1.234,50", "USD", "US$\u00A01.234,50" },
+        AmountCase { "esBrl", "es-ES", "BRL", "1.234,50", "EUR", "1.234,50\u00A0\u20AC" },
+        AmountCase { "esUsd", "es-ES", "USD", "1.234,50", "", "1.234,50\u00A0US$" }),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace recordmanualdepositdialogtest

@@ -6,16 +6,21 @@
 #include "presentation/common/media/pdf_preview_dialog.h"
 #include "presentation/common/projects/project_code_badge.h"
 #include "presentation/common/projects/project_source_badge.h"
+#include "presentation/common/widgets/cards/divider_section_header.h"
 #include "presentation/common/widgets/cards/kpi_card.h"
 #include "presentation/common/widgets/cards/kpi_card_grid.h"
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/cards/stat_item.h"
 #include "presentation/common/widgets/cards/stats_summary_card.h"
 #include "presentation/common/widgets/cards/subsection_header.h"
+#include "presentation/common/widgets/cards/tabbed_section_card.h"
+#include "presentation/common/widgets/fields/save_button_bar.h"
 #include "presentation/common/widgets/fields/select_all_checkbox.h"
 #include "presentation/common/widgets/files/file_list_item.h"
 #include "presentation/common/widgets/info_chip.h"
+#include "presentation/common/widgets/rows/detail_row.h"
 #include "presentation/common/widgets/rows/info_row.h"
+#include "presentation/common/widgets/rows/labeled_icon_action.h"
 #include "presentation/common/widgets/rows/price_row.h"
 #include "presentation/common/widgets/status/empty_state.h"
 #include "presentation/common/widgets/status/error_state.h"
@@ -31,6 +36,7 @@
 #include "l10n/localization_scope.h"
 #include "l10n/texts/common_actions.h"
 #include "l10n/texts/common_labels.h"
+#include "l10n/texts/quickbooks_chat_onboarding_orders.h"
 #include "l10n/texts/workspace_shell_shared_views.h"
 
 #include "ui/theme_controller.h"
@@ -61,6 +67,20 @@ struct DisplayRenderCase {
     bool dark;
     const char *locale;
 };
+
+// An empty view with both its actions, as a list that can be filled or reloaded shows it.
+EmptyStateOptions emptyWithActions(const AppLocalizations &l10n, QString title, QString message)
+{
+    EmptyStateOptions empty;
+    empty.icon = u"people_outline"_s;
+    empty.title = std::move(title);
+    empty.message = std::move(message);
+    empty.actionLabel = texts::tryAgain(l10n);
+    empty.onAction = [] {};
+    empty.secondaryActionLabel = texts::close(l10n);
+    empty.onSecondaryAction = [] {};
+    return empty;
+}
 
 class DisplayRender : public testing::TestWithParam<DisplayRenderCase> {
 protected:
@@ -93,14 +113,8 @@ TEST_P(DisplayRender, EmptyErrorAndStatusViews)
     const AppLocalizations l10n = AppLocalizations::of(&window);
     auto *column = new QVBoxLayout(&window);
     auto *states = new QHBoxLayout;
-    EmptyStateOptions empty;
-    empty.icon = u"people_outline"_s;
-    empty.title = texts::noNotifications(l10n);
-    empty.message = texts::noNotificationsMessage(l10n);
-    empty.actionLabel = texts::tryAgain(l10n);
-    empty.onAction = [] {};
-    empty.secondaryActionLabel = texts::close(l10n);
-    empty.onSecondaryAction = [] {};
+    EmptyStateOptions empty
+        = emptyWithActions(l10n, texts::noNotifications(l10n), texts::noNotificationsMessage(l10n));
     states->addWidget(new EmptyState(empty, &window));
     empty.compact = true;
     states->addWidget(new EmptyState(empty, &window));
@@ -148,7 +162,7 @@ TEST_P(DisplayRender, EmptyErrorAndStatusViews)
         new FileListItem(nlohmann::ordered_json { { "name", "plan.pdf" },
                              { "mime_type", "application/pdf" }, { "human_size", "1.2 MB" } },
             {}, {}));
-    window.resize(1300, 900);
+    window.resize(1280, 900);
     window.show();
     save(&window, u"states"_s);
 }
@@ -189,7 +203,7 @@ TEST_P(DisplayRender, CardsAndKpiGrid)
         .icon = u"payments"_s,
         .accentColor = QColor(0xFF1A237E) }));
     column->addStretch();
-    window.resize(1000, 700);
+    window.resize(1280, 700);
     window.show();
     save(&window, u"cards"_s);
 }
@@ -218,9 +232,12 @@ TEST_P(DisplayRender, VirtualTableWithBulkBar)
     column->addWidget(new BulkActionBar(texts::itemsSelected(l10n, 2),
         { new BulkActionMenu(texts::bulkActions(l10n),
             { { u"delete"_s, texts::close(l10n), u"delete"_s, true } }, {}) }));
-    window.resize(900, 600);
+    window.resize(1280, 600);
     window.show();
     save(&window, u"table"_s);
+    // Narrow, the list's columns share what is left beside the fixed ones.
+    window.resize(500, 600);
+    save(&window, u"table-narrow"_s);
 }
 
 TEST_P(DisplayRender, PdfPreview)
@@ -234,11 +251,64 @@ TEST_P(DisplayRender, PdfPreview)
     painter.drawText(QRect(0, 0, 9000, 2000), Qt::AlignCenter, u"Quote Q-1001"_s);
     painter.drawRect(1000, 3000, 7000, 4000);
     painter.end();
-    window.resize(1000, 700);
+    window.resize(1280, 700);
     window.show();
     auto *dialog = new PdfPreviewDialog(bytes, u"Quote Q-1001.pdf"_s, {}, &window);
     dialog->show();
     save(dialog, u"pdf-preview"_s);
+    window.resize(500, 700);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return dialog->width() == 500; }));
+    save(dialog, u"pdf-preview-narrow"_s);
+}
+
+// The shared views in a window of 500: the tabbed card's segments in a strip of their own, the
+// KPI cards two a row, the stats two a line, the labelled action an icon.
+TEST_P(DisplayRender, NarrowWindowForms)
+{
+    const AppLocalizations l10n = AppLocalizations::of(&window);
+    auto *column = new QVBoxLayout(&window);
+    EmptyStateOptions empty = emptyWithActions(
+        l10n, texts::noConversations(l10n), texts::noConversationsDescription(l10n));
+    empty.compact = true;
+    column->addWidget(new EmptyState(empty, &window));
+    column->addWidget(new ErrorState({ .title = texts::errorOccurred(l10n),
+                                         .message = u"Network unreachable"_s,
+                                         .onRetry = [] {} },
+        &window));
+    QList<TabbedSectionTab> tabs;
+    for (const auto &[label, icon] :
+        { std::pair { u"Payments"_s, u"payments"_s }, std::pair { u"Invoices"_s, u"receipt"_s },
+            std::pair { u"Quotes"_s, u"request_quote"_s } }) {
+        auto *content = new QLabel(u"Deposit of R$ 1.234,50 received on 12/01."_s);
+        content->setWordWrap(true);
+        tabs.append({ .label = label, .icon = icon, .content = content });
+    }
+    column->addWidget(new TabbedSectionCard(tabs, &window));
+    QList<QWidget *> kpis;
+    for (const auto &[label, value] : { std::pair { u"Revenue this month"_s, u"$128,400.00"_s },
+             std::pair { u"Open quotes"_s, u"37"_s }, std::pair { u"Overdue invoices"_s, u"5"_s } })
+        kpis << new KpiCard({ .icon = u"paid"_s,
+            .label = label,
+            .value = value,
+            .color = QColor(0xFF2E7D32),
+            .layout = KpiCardLayout::row });
+    column->addWidget(new KpiCardGrid(kpis));
+    column->addWidget(new StatsSummaryCard({ new StatItem(
+                                                 { .value = u"42"_s, .label = u"Projects"_s }),
+        new StatItem({ .value = u"$9.8k"_s, .label = u"Pending"_s, .sublabel = u"3 invoices"_s }),
+        new StatItem({ .value = u"7"_s, .label = u"Jobs"_s }) }));
+    column->addWidget(new DividerSectionHeader(texts::status(l10n)));
+    column->addWidget(new DetailRow(texts::type(l10n), u"Kitchen remodel, 2 walls"_s));
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(new LabeledIconAction(
+        u"edit"_s, texts::close(l10n), [] {}, &window));
+    actions->addStretch();
+    column->addLayout(actions);
+    column->addStretch();
+    column->addWidget(new SaveButtonBar([] {}, false));
+    window.resize(500, 1180);
+    window.show();
+    save(&window, u"narrow"_s);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, DisplayRender,

@@ -4,6 +4,7 @@
 #include "presentation/common/widgets/cards/section_card.h"
 #include "presentation/common/widgets/cards/stat_item.h"
 #include "presentation/common/widgets/cards/stats_summary_card.h"
+#include "presentation/common/widgets/dashed_border_box.h"
 #include "presentation/common/widgets/labels/fitted_label.h"
 
 #include "core/utils/color_blend.h"
@@ -20,6 +21,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -366,6 +368,32 @@ TEST(StatItemLayouts, CompactShowsNeitherLabelNorSublabel)
     EXPECT_EQ(compact.findChild<QLabel *>(u"statSublabel"_s), nullptr);
     StatItem full({ .value = u"12"_s, .label = u"Open"_s, .sublabel = u"this week"_s });
     EXPECT_NE(full.findChild<QLabel *>(u"statSublabel"_s), nullptr);
+}
+
+// The outline as drawn: along the box's straight top edge, runs of ink and of nothing, each
+// about four pixels long.
+TEST(DashedOutline, DashesOfFourWithGapsOfFourAlongTheEdge)
+{
+    QImage image(80, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintDashedOutline(painter, QRectF(0.5, 0.5, 79, 29), QColor(0xFF5D4037));
+    painter.end();
+    QList<int> runs;
+    bool inked = qAlpha(image.pixel(12, 0)) > 96;
+    int length = 0;
+    for (int x = 12; x < 68; ++x) {
+        const bool now = qAlpha(image.pixel(x, 0)) > 96;
+        if (now != inked) {
+            runs << length;
+            length = 0;
+            inked = now;
+        }
+        ++length;
+    }
+    ASSERT_GE(runs.size(), 8) << "a dashed line, not a solid one";
+    for (qsizetype i = 1; i < runs.size(); ++i)
+        EXPECT_NEAR(runs[i], 4, 1) << "run " << i;
 }
 
 } // namespace cardviewstest

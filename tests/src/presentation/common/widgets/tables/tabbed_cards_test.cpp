@@ -2,6 +2,10 @@
 #include "presentation/common/widgets/tables/tabbed_list_card.h"
 
 #include "support/wait.h"
+#include "ui/theme.h"
+#include "ui/theme_controller.h"
+
+#include "../../../../core/theme/app_theme_for_tests.h"
 #include "ui/buttons/segmented_button.h"
 
 #include <QCoreApplication>
@@ -57,6 +61,47 @@ TEST(TabbedSectionCardTabs, ChoosingASegmentShowsItsTab)
         [&] { return window.findChild<QLabel *>(u"Files"_s)->isVisible(); }));
     EXPECT_EQ(card->selectedIndex(), 1);
     EXPECT_FALSE(window.findChild<QLabel *>(u"Notes"_s)->isVisible());
+}
+
+// The chosen segment is drawn with its tab's icon: two cards that differ only in the first tab's
+// icon draw their chosen first segments differently.
+TEST(TabbedSectionCardTabs, TheChosenSegmentShowsItsTabsIconNotACheckMark)
+{
+    const auto chosenSegment = [](const QString &firstIcon) {
+        QWidget window;
+        QList<TabbedSectionTab> tabs = tabsNamed({ u"Notes"_s, u"Files"_s });
+        tabs[0].icon = firstIcon;
+        new TabbedSectionCard(tabs, &window);
+        window.resize(800, 400);
+        window.show();
+        testsupport::settleLayouts();
+        auto *segments = window.findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
+        return segments->grab(segments->itemRect(0)).toImage();
+    };
+    EXPECT_NE(chosenSegment(u"payments"_s), chosenSegment(u"receipt"_s));
+}
+
+// Narrow, the strip beside the segments is drawn in the card's own colour, not in a box of its
+// own.
+TEST(TabbedSectionCardTabs, TheNarrowStripShowsTheCardAroundTheSegments)
+{
+    testsupport::applyAppTheme(false);
+    QWidget window;
+    auto *card = new TabbedSectionCard(tabsNamed({ u"Notes"_s, u"Files"_s }), &window);
+    window.resize(500, 400);
+    card->resize(500, 400);
+    window.show();
+    testsupport::settleLayouts();
+    auto *strip = window.findChild<QScrollArea *>(u"tabbedSectionStrip"_s);
+    ASSERT_TRUE(strip);
+    auto *segments = strip->findChild<ui::SegmentedButton *>(u"tabbedSectionSegments"_s);
+    const QImage drawn = card->grab().toImage();
+    const QPoint above = strip->mapTo(card, QPoint(strip->width() - 4, -4));
+    // The corner outside the segments' rounded outline, and the strip past their end.
+    for (const QPoint &inside : { segments->mapTo(card, QPoint(1, 1)),
+             strip->mapTo(card, QPoint(strip->width() - 4, strip->height() / 2)) })
+        EXPECT_EQ(drawn.pixelColor(inside), drawn.pixelColor(above));
+    ui::applyTheme(ui::Theme::light());
 }
 
 // A segment shows its tab's icon alone: hovering it names the tab, whichever is chosen.

@@ -1,9 +1,14 @@
 #include "../quote_page_fixture.h"
 
+#include "presentation/common/quotes/quote_deposit_payment_link_actions.h"
 #include "presentation/features/settings/company/portal/client_portal_settings_screen.h"
+
+#include "ui/buttons/button.h"
 
 #include "ui/text_field.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 namespace quotedetailscreentest {
@@ -42,6 +47,11 @@ protected:
 
 TEST_F(OnlinePaymentsSetUp, TheCardsButtonOpensThePortalPageWhereTheAddressIsSavedAndLeadsBack)
 {
+    ASSERT_NO_FATAL_FAILURE(openQuote(1280, 800));
+    EXPECT_TRUE(shown<QWidget>(u"onlinePaymentsNotConfigured"_s));
+    EXPECT_FALSE(shown<QuoteDepositPaymentLinkActions>(u"quoteDepositPaymentLinkActions"_s));
+    renderSettled(u"deposit-card-without-portal-1280"_s);
+
     ClientPortalSettingsScreen *screen = nullptr;
     ASSERT_NO_FATAL_FAILURE(openThePortalFromTheCard(screen));
     EXPECT_EQ(location(), u"/settings/client-portal"_s);
@@ -55,11 +65,29 @@ TEST_F(OnlinePaymentsSetUp, TheCardsButtonOpensThePortalPageWhereTheAddressIsSav
     })) << notice().toStdString();
 
     click(u"settingsBack"_s);
-    ASSERT_TRUE(testsupport::waitUntil([this] {
-        return location() == u"/quotes/detail/"_s + quoteId
-            && shown<QWidget>(u"quoteDepositPendingCard"_s);
-    })) << location().toStdString();
-    EXPECT_EQ(storedCompany().value("subdomain", Json()), "smith-cabinets");
+    // The link is the one the stand-in gives the quote now that the portal has an address. The
+    // card is made again at each read of the quote: it is looked up afresh each time.
+    const Json stored = fetchQuote().value("deposit_payment_url", Json());
+    ASSERT_TRUE(stored.is_string());
+    const QString link = QString::fromStdString(stored.get<std::string>());
+    EXPECT_EQ(link, u"https://smith-cabinets.torvanel.com/quotes/"_s + quoteId + u"/deposit"_s);
+    const auto shownLink = [this] {
+        auto *actions = shown<QuoteDepositPaymentLinkActions>(u"quoteDepositPaymentLinkActions"_s);
+        return actions ? actions->link() : QString();
+    };
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return location() == u"/quotes/detail/"_s + quoteId && shownLink() == link;
+    })) << "the card reads the quote again and offers its link; at "
+        << location().toStdString();
+    EXPECT_FALSE(shown<QWidget>(u"onlinePaymentsNotConfigured"_s));
+    EXPECT_TRUE(shown<ui::Button>(u"copyDepositPaymentLink"_s)->isEnabled());
+    EXPECT_TRUE(shown<ui::Button>(u"openDepositPaymentLink"_s)->isEnabled());
+    renderSettled(u"deposit-card-payment-link-1280"_s);
+
+    QTest::mouseClick(shown<ui::Button>(u"copyDepositPaymentLink"_s), Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), link);
+    EXPECT_TRUE(testsupport::waitUntil([this] { return notice() == u"Link copied!"_s; }))
+        << notice().toStdString();
 }
 
 TEST_F(OnlinePaymentsSetUp, RendersThePortalPageOpenedFromTheCard)
