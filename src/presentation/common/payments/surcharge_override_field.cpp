@@ -65,7 +65,7 @@ void SurchargeOverrideField::render(const std::optional<CardFeeDefault> &fee)
     _dropdown->setObjectName(u"surchargeOverrideDropdown"_s);
     _dropdown->setHelperText(texts::surchargeOverrideHelper(l10n));
     DropdownItem inherit { u"inherit"_s, texts::companyDefault(l10n, state), {}, {} };
-    inherit.textColor = ui::theme().colors.onSurfaceVariant;
+    inherit.textColor = [] { return ui::theme().colors.onSurfaceVariant; };
     inherit.italic = true;
     _dropdown->setItems({ inherit, { u"on"_s, texts::enabled(l10n), {}, {} },
         { u"off"_s, texts::disabled(l10n), {}, {} } });

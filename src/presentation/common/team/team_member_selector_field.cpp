@@ -81,7 +81,6 @@ void TeamMemberSelectorField::watchMembers()
 
 void TeamMemberSelectorField::render()
 {
-    const ui::Theme &theme = ui::theme();
     const auto members = _scope.read(teamMembersProvider(_args.companyId));
     _dropdown = nullptr;
     if (members.hasError()) {
@@ -103,7 +102,7 @@ void TeamMemberSelectorField::render()
     if (_args.allowUnassigned) {
         DropdownItem unassigned;
         unassigned.text = texts::unassigned(_l10n);
-        unassigned.textColor = theme.colors.onSurfaceVariant;
+        unassigned.textColor = [] { return ui::theme().colors.onSurfaceVariant; };
         items.append(unassigned);
     }
     for (const TeamMember &member : listed)

@@ -267,8 +267,8 @@ QWidget *emailTemplatePicker(MoveStageDialog &dialog, EmailTemplateVariant varia
         return optionsRow(QList<QWidget *> { useDefault } + trailing({}), u"emailTemplateRow"_s);
     }
     ShownEmailTemplate shown;
-    QList<DropdownItem> items { DropdownItem {
-        QVariant(), texts::useDefault(l10n), {}, {}, {}, {}, muted } };
+    QList<DropdownItem> items { DropdownItem { QVariant(), texts::useDefault(l10n), {}, {}, {}, {},
+        [] { return ui::theme().colors.onSurfaceVariant; } } };
     for (const WorkflowEmailTemplateOption &option : offered) {
         items.append(DropdownItem { option.slug, option.name });
         if (boundSlug == option.slug && !shown.slug)

@@ -166,9 +166,9 @@ void AppDropdownField::updateDisplay()
     _text->setText(selected ? selected->text : _hint);
     _text->setFont(displayFont());
     setTextColor(_text,
-        !selected                                               ? theme.colors.onSurfaceVariant
-            : selected->italic && selected->textColor.isValid() ? selected->textColor
-                                                                : theme.colors.onSurface);
+        !selected                                     ? theme.colors.onSurfaceVariant
+            : selected->italic && selected->textColor ? selected->textColor()
+                                                      : theme.colors.onSurface);
 }
 
 QFont AppDropdownField::displayFont() const

@@ -19,8 +19,9 @@ struct DropdownItem {
     std::function<QWidget *()> leading = {};
     /// A second line under the text in the menu.
     QString subtitle = {};
-    /// The text's colour; the theme's when invalid.
-    QColor textColor = {};
+    /// The text's colour in the theme shown (asked again after a change of theme); the theme's
+    /// text colour when none.
+    std::function<QColor()> textColor = {};
     /// The text in italics, in the menu and in the field.
     bool italic = false;
     /// The family the text is written in, in the menu and in the field; the theme's when empty.

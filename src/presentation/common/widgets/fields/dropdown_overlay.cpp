@@ -68,11 +68,8 @@ QWidget *menuRow(const DropdownItem &item, bool selected, QWidget *parent)
     font.setItalic(item.italic);
     if (!item.fontFamily.isEmpty())
         font.setFamily(item.fontFamily);
-    const QColor own = item.textColor;
-    const auto color = [selected, own] {
-        return selected     ? ui::theme().colors.primary
-            : own.isValid() ? own
-                            : ui::theme().colors.onSurface;
+    const auto color = [selected, own = item.textColor] {
+        return selected ? ui::theme().colors.primary : own ? own() : ui::theme().colors.onSurface;
     };
     auto *column = new QVBoxLayout;
     column->setSpacing(0);

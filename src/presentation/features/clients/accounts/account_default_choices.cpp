@@ -39,7 +39,7 @@ QList<DropdownItem> accountTaxRateItems(const QList<TaxRate> &rates, const AppLo
 {
     QList<DropdownItem> items { { .value = QVariant(),
         .text = texts::taxRateByAccountState(l10n),
-        .textColor = ui::theme().colors.outline,
+        .textColor = [] { return ui::theme().colors.outline; },
         .italic = true } };
     for (const TaxRate &rate : rates) {
         if (rate.isActive)
@@ -54,7 +54,7 @@ QList<DropdownItem> accountManagerItems(
 {
     QList<DropdownItem> items { { .value = QVariant(),
         .text = texts::none(l10n),
-        .textColor = ui::theme().colors.outline,
+        .textColor = [] { return ui::theme().colors.outline; },
         .italic = true } };
     for (const TeamMember &member : members) {
         if (member.isActive && member.user)

@@ -300,9 +300,9 @@ void AccountFormScreen::renderTypes()
     const AppLocalizations l10n = pageTexts(this);
     const auto types = _scope.read(accountTypesProvider);
     _type->setVisible(!types.hasError());
-    QList<DropdownItem> items { { .value = QString(),
-        .text = texts::none(l10n),
-        .textColor = ui::theme().colors.onSurfaceVariant } };
+    QList<DropdownItem> items { { .value = QString(), .text = texts::none(l10n), .textColor = [] {
+                                     return ui::theme().colors.onSurfaceVariant;
+                                 } } };
     for (const AccountTypeItem &type : types.valueOr({})) {
         if (type.isActive)
             items.append({ .value = type.slug,

@@ -70,9 +70,9 @@ PaymentTermsField::PaymentTermsField(state::Scope &scope, QString term, QWidget 
 void PaymentTermsField::refresh()
 {
     const AppLocalizations l10n = pageTexts(this);
-    QList<DropdownItem> items { { .value = QString(),
-        .text = texts::none(l10n),
-        .textColor = ui::theme().colors.onSurfaceVariant } };
+    QList<DropdownItem> items { { .value = QString(), .text = texts::none(l10n), .textColor = [] {
+                                     return ui::theme().colors.onSurfaceVariant;
+                                 } } };
     for (const QString &choice : paymentTermChoices(companyPaymentTerms(_scope), _term))
         items.append({ .value = choice, .text = choice });
     _selector->setItems(std::move(items));

@@ -470,7 +470,7 @@ void ProjectFormScreen::renderPeople()
     _facility->setVisible(!listed.isEmpty());
     QList<DropdownItem> items { { .value = QVariant(),
         .text = u"— "_s + texts::all(l10n) + u" —"_s,
-        .textColor = ui::theme().colors.outline } };
+        .textColor = [] { return ui::theme().colors.outline; } } };
     bool known = false;
     for (const Facility &facility : listed) {
         QString text = facility.name;

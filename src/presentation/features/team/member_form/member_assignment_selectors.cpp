@@ -257,7 +257,7 @@ void DepartmentSelector::render()
         return;
     QList<DropdownItem> items { { .value = noneValue(),
         .text = texts::noDepartmentAssigned(l10n),
-        .textColor = ui::theme().colors.onSurfaceVariant } };
+        .textColor = [] { return ui::theme().colors.onSurfaceVariant; } } };
     QString value = noneValue();
     for (const Department &department : list.value()) {
         if (!department.isActive)
@@ -308,7 +308,7 @@ void ClockReviewerSelector::render()
         return;
     QList<DropdownItem> items { { .value = noneValue(),
         .text = texts::noClockReviewerAssigned(l10n),
-        .textColor = ui::theme().colors.onSurfaceVariant } };
+        .textColor = [] { return ui::theme().colors.onSurfaceVariant; } } };
     QString value = noneValue();
     for (const TeamMember &member : memberform::reviewerCandidates(list.value(), _memberId)) {
         const QString name

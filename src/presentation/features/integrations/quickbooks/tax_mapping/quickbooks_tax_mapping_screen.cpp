@@ -166,7 +166,7 @@ QList<DropdownItem> codeItems(const QList<QuickBooksTaxCode> &codes, const AppLo
 {
     QList<DropdownItem> items { { .value = QVariant(),
         .text = texts::notMapped(l10n),
-        .textColor = ui::theme().colors.onSurfaceVariant,
+        .textColor = [] { return ui::theme().colors.onSurfaceVariant; },
         .italic = true } };
     for (const QuickBooksTaxCode &code : codes) {
         items.append({ .value = code.id,

@@ -208,9 +208,9 @@ void PaymentMethodFormDialog::showGateways()
     if (linkable.isEmpty())
         return;
     const AppLocalizations l10n = pageTexts(this);
-    QList<DropdownItem> items { { .value = QString(),
-        .text = texts::none(l10n),
-        .textColor = ui::theme().colors.onSurfaceVariant } };
+    QList<DropdownItem> items { { .value = QString(), .text = texts::none(l10n), .textColor = [] {
+                                     return ui::theme().colors.onSurfaceVariant;
+                                 } } };
     for (const PaymentGatewayConfig &gateway : linkable) {
         const GatewayMark mark = gatewayMarkOf(gateway.gateway);
         items.append({ .value = *gatewayChoiceOf(gateway),

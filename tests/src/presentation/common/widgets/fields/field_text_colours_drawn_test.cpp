@@ -80,8 +80,8 @@ TEST_P(FieldTextColoursDrawn, DropdownMenuRowsAndNoResults)
     QWidget page;
     auto *field = new AppDropdownField(l10n, u"Status"_s);
     field->setItems({ { u"draft"_s, u"Draft"_s }, { u"sent"_s, u"Sent"_s },
-        { u"late"_s, u"Overdue"_s, {}, {}, {}, {}, overdue }, { u"paid"_s, u"Paid"_s },
-        { u"void"_s, u"Voided"_s }, { u"part"_s, u"Partly paid"_s } });
+        { u"late"_s, u"Overdue"_s, {}, {}, {}, {}, [overdue] { return overdue; } },
+        { u"paid"_s, u"Paid"_s }, { u"void"_s, u"Voided"_s }, { u"part"_s, u"Partly paid"_s } });
     field->setValue(u"sent"_s);
     field->setOnChanged([](const QVariant &) {});
     (new QVBoxLayout(&page))->addWidget(field, 0, Qt::AlignTop);
