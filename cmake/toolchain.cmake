@@ -46,8 +46,12 @@ if(TORVANEL_CCACHE AND CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
         ${CCACHE_PROGRAM})
 endif()
 
-# Link with the fastest linker installed.
-foreach(linker mold lld gold)
+# Link with lld, or gold where it is missing. mold (1.10) is no faster here, and it could begin
+# the range made read-only after relocation at a thread-local variable that takes no room in the
+# file, just before a page the program does not map: the loader then refused to start the program
+# ("cannot apply additional memory protection after relocation"), as it happened, with the paths
+# of one checkout and not those of another.
+foreach(linker lld gold)
     find_program(LINKER_${linker} ld.${linker})
     if(LINKER_${linker})
         add_link_options(-fuse-ld=${linker})

@@ -3,9 +3,12 @@
 
 #include "support/render_folder.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -56,6 +59,50 @@ TEST(RenderFolder, InABuildFolderIsItsUiRendersAndOutsideOneATemporaryFolderItNa
     EXPECT_TRUE(err.contains(u"The pictures of this run are in "_s + *printed))
         << err.toStdString();
     QDir(*printed).removeRecursively();
+}
+
+// What Qt's own PNG writer makes of the picture at a quality (-1: its default).
+QByteArray qtPng(const QImage &picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG", quality);
+    return bytes;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(RenderFolder, ItsPicturesAreWrittenAtTheFastestCompressionAndOthersAsQtWritesThem)
+{
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 12; ++i)
+        painter.drawEllipse(QPointF(20.0 * i + 10, 7.0 * i + 40), 30.0 + i, 18.0);
+    painter.drawText(QRectF(0, 150, 320, 50), u"Base cabinet 24 x 34.5"_s);
+    painter.end();
+
+    const QString inFolder = testsupport::renderFolder() + u"/render-folder-writer.png"_s;
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString outside = elsewhere.filePath(u"picture.png"_s);
+    ASSERT_TRUE(picture.save(inFolder));
+    ASSERT_TRUE(picture.save(outside));
+    EXPECT_EQ(fileBytes(inFolder), qtPng(picture, 80));
+    EXPECT_NE(qtPng(picture, 80), qtPng(picture, -1));
+    EXPECT_EQ(fileBytes(outside), qtPng(picture, -1));
+    EXPECT_EQ(QImage(inFolder).convertToFormat(QImage::Format_RGB32), picture);
+
+    // A quality the caller names is kept.
+    ASSERT_TRUE(picture.save(inFolder, nullptr, 0));
+    EXPECT_EQ(fileBytes(inFolder), qtPng(picture, 0));
+    QFile::remove(inFolder);
 }
 
 } // namespace

@@ -6,8 +6,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QtPlugin>
 
 #include <gtest/gtest.h>
+
+// The pictures left in the render folder are written at the fastest compression
+// (render_picture_writer.cpp).
+Q_IMPORT_PLUGIN(RenderPicturePlugin)
 
 int main(int argc, char **argv)
 {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -28,16 +29,31 @@ constexpr int kLargestIcon = 48;
 // How far (in RGB units) a rendered pixel may lie from a text colour and still be that colour.
 constexpr int kSameInk = 40;
 
-double channel(int value)
+// The linear light of each value of an sRGB channel, worked out once: the checks read it for
+// every pixel of every widget they look at.
+const std::array<double, 256> &linearChannels()
 {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values {};
+        for (int value = 0; value < 256; ++value) {
+            const double c = value / 255.0;
+            values[value] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table;
 }
 
 double luminance(QRgb color)
 {
-    return 0.2126 * channel(qRed(color)) + 0.7152 * channel(qGreen(color))
-        + 0.0722 * channel(qBlue(color));
+    const std::array<double, 256> &channel = linearChannels();
+    return 0.2126 * channel[qRed(color)] + 0.7152 * channel[qGreen(color)]
+        + 0.0722 * channel[qBlue(color)];
+}
+
+double ratioOfLuminances(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 int distance(QRgb a, QRgb b)
@@ -166,10 +182,11 @@ QRgb boldestInk(const QImage &image, const QRect &rect, QRgb background)
 {
     QRgb boldest = background;
     double boldestRatio = 1.0;
+    const double backgroundLuminance = luminance(background);
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
-            const double ratio = contrastRatio(pixel, background);
+            const double ratio = ratioOfLuminances(luminance(pixel), backgroundLuminance);
             if (ratio > boldestRatio) {
                 boldestRatio = ratio;
                 boldest = pixel;
@@ -239,9 +256,7 @@ QString nameOf(const QWidget *widget)
 
 double contrastRatio(QRgb first, QRgb second)
 {
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    return ratioOfLuminances(luminance(first), luminance(second));
 }
 
 QStringList unreadableTexts(QWidget *window)
